@@ -1,0 +1,518 @@
+// The three-arm protractor's computation: reading the boxes, the check, the
+// output lines, the plot's scene and the drag arithmetic.
+#include "calculators/protractor.h"
+#include "tests/calculators/sphere_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calculators/circle_of_position.h"
+#include "platform/print_items.h"
+
+namespace {
+
+using calculators::ProtractorEntry;
+using calculators::ProtractorInk;
+using calculators::ProtractorInput;
+using calculators::ProtractorOutcome;
+using calculators::ProtractorResult;
+using calculators::ProtractorSceneItem;
+using calculators::ProtractorState;
+using Kind = ProtractorSceneItem::Kind;
+
+using spheretest::destination;
+using spheretest::LatLon;
+const std::string kDeg = "\xC2\xB0";  // "°"
+
+// The window's defaults: A 0 0 N W, B 0 1' N 0 1' W, C 0 2' N 0 3' W,
+// angles 34 and 56, zoom "1.0".
+ProtractorEntry defaults() {
+    ProtractorEntry e;
+    e.Positions = {{{"0", "0", false},
+                    {"0", "0", true},
+                    {"0", "1", false},
+                    {"0", "1", true},
+                    {"0", "2", false},
+                    {"0", "3", true}}};
+    e.AngleABDegrees = "34";
+    e.AngleBCDegrees = "56";
+    e.Zoom = "1.0";
+    return e;
+}
+
+// A plot of 380 x 526 pixels, in twips.
+constexpr double kPlotWidth = 380 * 15;
+constexpr double kPlotHeight = 526 * 15;
+
+ProtractorResult computeWith(const ProtractorEntry& e, const ProtractorState& s = {}) {
+    return calculators::protractorCompute(calculators::protractorInput(e), s, kPlotWidth,
+                                          kPlotHeight);
+}
+
+std::vector<const ProtractorSceneItem*> itemsOf(const ProtractorResult& r, Kind kind,
+                                                ProtractorInk ink) {
+    std::vector<const ProtractorSceneItem*> out;
+    for (const ProtractorSceneItem& it : r.Scene.Items) {
+        if (it.kind == kind && it.ink == ink) {
+            out.push_back(&it);
+        }
+    }
+    return out;
+}
+
+// --- Reading the boxes --------------------------------------------------------
+
+TEST(ProtractorInputTest, DefaultsAndSigns) {
+    ProtractorEntry e = defaults();
+    ProtractorInput in = calculators::protractorInput(e);
+    EXPECT_EQ(in.LatA, 0);
+    EXPECT_EQ(in.LonA, 0);
+    EXPECT_DOUBLE_EQ(in.LatB, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(in.LonB, -1.0 / 60);
+    EXPECT_DOUBLE_EQ(in.LatC, 2.0 / 60);
+    EXPECT_DOUBLE_EQ(in.LonC, -3.0 / 60);
+    EXPECT_EQ(in.AngleAB, 34);
+    EXPECT_EQ(in.AngleBC, 56);
+    EXPECT_EQ(in.Zoom, 1);
+
+    // The typed sign is dropped; only the option gives the side.
+    e.Positions[0] = {"-12", "-30", false};
+    e.Positions[1] = {"-5", "15", true};
+    e.AngleABDegrees = "-20";
+    e.AngleABMinutes = "-30";
+    e.AngleBCDegrees = "";
+    e.AngleBCMinutes = "abc";
+    in = calculators::protractorInput(e);
+    EXPECT_EQ(in.LatA, 12.5);
+    EXPECT_EQ(in.LonA, -5.25);
+    EXPECT_EQ(in.AngleAB, 20.5);
+    EXPECT_EQ(in.AngleBC, 0);
+}
+
+TEST(ProtractorInputTest, ZoomOfZeroOrLessReadsOne) {
+    struct Case {
+        const char* text;
+        double zoom;
+    };
+    const std::vector<Case> cases = {{"0", 1},  {"", 1},  {"abc", 1},    {"-2", 1},
+                                     {"-0", 1}, {"3", 3}, {"0.5x", 0.5}, {" 1.7", 1.7}};
+    for (const Case& c : cases) {
+        ProtractorEntry e = defaults();
+        e.Zoom = c.text;
+        EXPECT_EQ(calculators::protractorInput(e).Zoom, c.zoom) << c.text;
+    }
+}
+
+// --- The check and the failures -------------------------------------------------
+
+TEST(ProtractorComputeTest, CheckAndNoFix) {
+    struct Case {
+        const char* name;
+        void (*edit)(ProtractorEntry&);
+        ProtractorOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"angle AB of 0", [](ProtractorEntry& e) { e.AngleABDegrees = "0"; },
+         ProtractorOutcome::AnglesZero},
+        {"angle BC empty", [](ProtractorEntry& e) { e.AngleBCDegrees = ""; },
+         ProtractorOutcome::AnglesZero},
+        {"B at A",
+         [](ProtractorEntry& e) {
+             e.Positions[2] = {"0", "0", false}, e.Positions[3] = {"0", "0", true};
+         },
+         ProtractorOutcome::AnglesZero},
+        {"C at A",
+         [](ProtractorEntry& e) {
+             e.Positions[4] = {"0", "0", false}, e.Positions[5] = {"0", "0", true};
+         },
+         ProtractorOutcome::AnglesZero},
+        // C at B passes the check; the resection finds no fix.
+        {"C at B",
+         [](ProtractorEntry& e) {
+             e.Positions[4] = e.Positions[2], e.Positions[5] = e.Positions[3];
+         },
+         ProtractorOutcome::NoFix},
+    };
+    for (const Case& c : cases) {
+        ProtractorEntry e = defaults();
+        c.edit(e);
+        const ProtractorResult r = computeWith(e);
+        EXPECT_EQ(r.Outcome, c.outcome) << c.name;
+        EXPECT_FALSE(r.WriteOutput) << c.name;
+        EXPECT_TRUE(r.Scene.Items.empty()) << c.name;
+        EXPECT_EQ(r.PlotMessage, c.outcome == ProtractorOutcome::AnglesZero
+                                     ? " Angles must be non-zero."
+                                     : " No fix found for these landmarks and angles.")
+            << c.name;
+    }
+}
+
+TEST(ProtractorComputeTest, HalfDegreeAngleIsMeasured) {
+    // 0 deg 30 min is an angle of 0.5 degree: the check lets it pass.
+    ProtractorEntry e = defaults();
+    e.AngleABDegrees = "0";
+    e.AngleABMinutes = "30";
+    EXPECT_NE(computeWith(e).Outcome, ProtractorOutcome::AnglesZero);
+}
+
+TEST(ProtractorComputeTest, ViewWidthOutOfRangeSkipsThePlot) {
+    // Width 2 sqrt(13) / zoom n.mi.: beyond 1e-6 .. 1e6 the plot is skipped
+    // but the fix is written.
+    for (const char* zoom : {"100000000", "0.000001"}) {
+        ProtractorEntry e = defaults();
+        e.Zoom = zoom;
+        const ProtractorResult r = computeWith(e);
+        EXPECT_EQ(r.Outcome, ProtractorOutcome::ViewOutOfRange) << zoom;
+        EXPECT_TRUE(r.WriteOutput) << zoom;
+        EXPECT_EQ(r.OutputLines.size(), 5u) << zoom;
+        EXPECT_TRUE(r.Scene.Items.empty()) << zoom;
+        EXPECT_EQ(r.PlotMessage, std::string(calculators::kProtractorViewText)) << zoom;
+    }
+    ProtractorEntry e = defaults();
+    e.Zoom = "1000000";  // 7.2e-6 n.mi. wide: drawn
+    EXPECT_EQ(computeWith(e).Outcome, ProtractorOutcome::Fix);
+}
+
+// --- Output lines against a fix made on the sphere ---------------------------
+
+// The entry of a position as a navigator types it: whole degrees, decimal
+// minutes, the side by the option.
+ProtractorEntry::Position typed(double value) {
+    const double a = std::fabs(value);
+    const double deg = std::floor(a);
+    ProtractorEntry::Position p;
+    p.Degrees = std::to_string(static_cast<int>(deg));
+    p.Minutes = std::to_string((a - deg) * 60);  // six decimals
+    p.Negative = value < 0;
+    return p;
+}
+
+// The number after a text in a printed line.
+double numberAfter(const std::string& line, const std::string& text) {
+    const std::size_t at = line.find(text);
+    EXPECT_NE(at, std::string::npos) << line << " / " << text;
+    return at == std::string::npos ? -1 : std::stod(line.substr(at + text.size()));
+}
+
+TEST(ProtractorComputeTest, OutputLinesOfAFixSouthAndEast) {
+    // Observer at 12 deg 30.4' S, 3 deg 15.4' E; landmarks at chosen bearings
+    // and distances; angles from the bearings.
+    const LatLon observer{-(12 + 30.4 / 60), 3 + 15.4 / 60};
+    const double bearing[3] = {320, 10, 70};
+    const double distance[3] = {4, 2.5, 5};
+    ProtractorEntry e;
+    for (int i = 0; i < 3; ++i) {
+        const LatLon p = destination(observer, bearing[i], distance[i]);
+        e.Positions[2 * i] = typed(p.Lat);
+        e.Positions[2 * i + 1] = typed(p.Lon);
+    }
+    e.AngleABDegrees = "50";
+    e.AngleBCDegrees = "60";
+    e.Zoom = "1.0";
+    const ProtractorResult r = computeWith(e);
+    ASSERT_EQ(r.Outcome, ProtractorOutcome::Fix);
+    ASSERT_EQ(r.OutputLines.size(), 5u);
+    std::vector<std::string> lines;
+    for (const platform::PrintLine& l : r.OutputLines) {
+        lines.push_back(platform::printLineText(l));
+    }
+    // "Position Fix    S 12 °  30.4 '        E 3 °  15.4 ' ", minutes within
+    // 0.05' (the flat frame and the typed minutes).
+    const std::string& fix = lines[0];
+    ASSERT_EQ(fix.rfind("Position Fix    S 12 " + kDeg + "  ", 0), 0u) << fix;
+    EXPECT_NEAR(numberAfter(fix, "S 12 " + kDeg + "  "), 30.4, 0.05);
+    EXPECT_NE(fix.find(" '        E 3 " + kDeg + "  "), std::string::npos) << fix;
+    EXPECT_NEAR(numberAfter(fix, "E 3 " + kDeg + "  "), 15.4, 0.05);
+    EXPECT_EQ(fix.substr(fix.size() - 3), " ' ");
+    // Distances to the landmarks, cut to hundredths.
+    const char* names[3] = {"Left", "Middle", "Right"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string head = std::string("Radial distance from ") + names[i] + " Landmark  ";
+        EXPECT_EQ(lines[i + 1].rfind(head, 0), 0u) << lines[i + 1];
+        EXPECT_NEAR(numberAfter(lines[i + 1], head), distance[i], 0.06) << names[i];
+        EXPECT_EQ(lines[i + 1].substr(lines[i + 1].size() - 8), "  nmiles");
+    }
+    EXPECT_EQ(lines[4], "Tic marks on plot are 1.0 nautical mile increments");
+}
+
+TEST(ProtractorComputeTest, LandmarksAcrossTheDateLine) {
+    // Observer at 16 deg 48' S, 179 deg 58' E; A and B east of 180 degrees,
+    // C west of it. The plot spans a few miles, not half the world, and the
+    // fix comes back within 0.05'.
+    const LatLon observer{-16.8, 179 + 58.0 / 60};
+    const double bearing[3] = {260, 340, 60};
+    const double distance[3] = {9, 6, 11};
+    ProtractorEntry e;
+    for (int i = 0; i < 3; ++i) {
+        const LatLon p = destination(observer, bearing[i], distance[i]);
+        e.Positions[2 * i] = typed(p.Lat);
+        e.Positions[2 * i + 1] = typed(p.Lon);
+    }
+    ASSERT_FALSE(e.Positions[1].Negative);
+    ASSERT_TRUE(e.Positions[5].Negative);
+    e.AngleABDegrees = "80";
+    e.AngleBCDegrees = "80";
+    e.Zoom = "1";
+    const ProtractorResult r = computeWith(e);
+    ASSERT_EQ(r.Outcome, ProtractorOutcome::Fix);
+    EXPECT_LT(r.SpanAC, 30);
+    const std::string fix = platform::printLineText(r.OutputLines[0]);
+    EXPECT_NE(fix.find("S 16 " + kDeg + "  "), std::string::npos) << fix;
+    EXPECT_NEAR(numberAfter(fix, "S 16 " + kDeg + "  "), 48, 0.05);
+    EXPECT_NE(fix.find("E 179 " + kDeg + "  "), std::string::npos) << fix;
+    EXPECT_NEAR(numberAfter(fix, "E 179 " + kDeg + "  "), 58, 0.05);
+}
+
+TEST(ProtractorComputeTest, NumberItems) {
+    // A blank or "-", the value with its 0 before the point, one blank.
+    EXPECT_EQ(calculators::protractorNumberText(0.08), " 0.08 ");
+    EXPECT_EQ(calculators::protractorNumberText(12), " 12 ");
+    EXPECT_EQ(calculators::protractorNumberText(-0.5), "-0.5 ");
+    EXPECT_EQ(calculators::protractorNumberText(0), " 0 ");
+    EXPECT_EQ(calculators::protractorNumberText(-0.0), " 0 ");
+}
+
+// --- The scene -------------------------------------------------------------------
+
+TEST(ProtractorSceneTest, DefaultsView) {
+    const ProtractorResult r = computeWith(defaults());
+    ASSERT_EQ(r.Outcome, ProtractorOutcome::Fix);
+    // SpanAC about sqrt(13) n.mi. (the departures at the cosine of a few
+    // minutes of latitude); the plot is twice that wide.
+    EXPECT_NEAR(r.SpanAC, std::sqrt(13.0), 1e-6);
+    EXPECT_NEAR(r.ViewHalfWidth, std::sqrt(13.0), 1e-6);
+    const double w = r.ViewHalfWidth;
+    const double h = w * kPlotHeight / kPlotWidth;
+    EXPECT_DOUBLE_EQ(r.Scene.ScaleLeft, -w);
+    EXPECT_NEAR(r.Scene.ScaleTop, h, 1e-12);
+    EXPECT_DOUBLE_EQ(r.Scene.ScaleWidth, 2 * w);
+    EXPECT_NEAR(r.Scene.ScaleHeight, -2 * h, 1e-12);
+
+    // Zoom 2 halves the view.
+    ProtractorEntry e = defaults();
+    e.Zoom = "2";
+    EXPECT_NEAR(computeWith(e).ViewHalfWidth, std::sqrt(13.0) / 2, 1e-6);
+}
+
+TEST(ProtractorSceneTest, TwentyEightGreyLines) {
+    ProtractorState s;
+    s.PanX = 0.7;
+    s.PanY = -0.4;
+    const ProtractorResult r = computeWith(defaults(), s);
+    ASSERT_EQ(r.Outcome, ProtractorOutcome::Fix);
+    const double w = r.ViewHalfWidth;
+    const double h = r.Scene.ScaleTop;
+    const double x = 0.7, y = -0.4;
+    struct Seg {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Seg> expected = {
+        {x - 0.95 * w, y, x + 0.95 * w, y},
+        {x, y - 0.95 * h, x, y + 0.95 * h},
+        {x - 0.03 * w, y + 0.85 * h, x, y + 0.95 * h},
+        {x, y + 0.95 * h, x + 0.03 * w, y + 0.85 * h},
+        {x + 0.03 * w, y + 0.85 * h, x - 0.03 * w, y + 0.85 * h},
+        {x + 0.1 * w, y + 0.845 * h, x + 0.1 * w, y + 0.95 * h},
+        {x + 0.1 * w, y + 0.95 * h, x + 0.15 * w, y + 0.85 * h},
+        {x + 0.15 * w, y + 0.85 * h, x + 0.15 * w, y + 0.955 * h},
+    };
+    for (int i = 1; i <= 5; ++i) {
+        expected.push_back({x + i, y - 0.02 * h, x + i, y + 0.02 * h});
+        expected.push_back({x - i, y - 0.02 * h, x - i, y + 0.02 * h});
+        expected.push_back({x - 0.02 * w, y + i, x + 0.02 * w, y + i});
+        expected.push_back({x - 0.02 * w, y - i, x + 0.02 * w, y - i});
+    }
+    const auto grey = itemsOf(r, Kind::Line, ProtractorInk::Grid);
+    ASSERT_EQ(grey.size(), 28u);
+    ASSERT_EQ(expected.size(), 28u);
+    for (std::size_t k = 0; k < 28; ++k) {
+        // The grey lines come first, in this order.
+        EXPECT_EQ(&r.Scene.Items[k], grey[k]);
+        EXPECT_NEAR(grey[k]->x1, expected[k].x1, 1e-12) << k;
+        EXPECT_NEAR(grey[k]->y1, expected[k].y1, 1e-12) << k;
+        EXPECT_NEAR(grey[k]->x2, expected[k].x2, 1e-12) << k;
+        EXPECT_NEAR(grey[k]->y2, expected[k].y2, 1e-12) << k;
+    }
+}
+
+TEST(ProtractorSceneTest, FixLandmarksSightLinesAndCircles) {
+    ProtractorState s;
+    s.PanX = -1.1;
+    s.PanY = 0.6;
+    const ProtractorResult r = computeWith(defaults(), s);
+    ASSERT_EQ(r.Outcome, ProtractorOutcome::Fix);
+    const double w = r.ViewHalfWidth;
+    const auto& items = r.Scene.Items;
+    ASSERT_EQ(items.size(), 28u + 12u);
+    // In drawing order after the grid.
+    const std::vector<std::pair<Kind, ProtractorInk>> order = {
+        {Kind::Circle, ProtractorInk::Fix},     {Kind::Text, ProtractorInk::Text},
+        {Kind::Line, ProtractorInk::SightLine}, {Kind::Circle, ProtractorInk::Landmark},
+        {Kind::Text, ProtractorInk::Text},      {Kind::Circle, ProtractorInk::Landmark},
+        {Kind::Line, ProtractorInk::SightLine}, {Kind::Circle, ProtractorInk::Landmark},
+        {Kind::Text, ProtractorInk::Text},      {Kind::Line, ProtractorInk::SightLine},
+        {Kind::Circle, ProtractorInk::Circle},  {Kind::Circle, ProtractorInk::Circle},
+    };
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        EXPECT_EQ(items[28 + k].kind, order[k].first) << k;
+        EXPECT_EQ(items[28 + k].ink, order[k].second) << k;
+    }
+    const ProtractorSceneItem& fix = items[28];
+    EXPECT_EQ(fix.x1, -1.1);
+    EXPECT_EQ(fix.y1, 0.6);
+    EXPECT_NEAR(fix.radius, 0.035 * w, 1e-12);
+    EXPECT_EQ(items[29].text, " FIX");
+    EXPECT_EQ(items[29].x1, fix.x1);
+    EXPECT_EQ(items[29].y1, fix.y1);
+    const ProtractorSceneItem& a = items[31];
+    const ProtractorSceneItem& b = items[33];
+    const ProtractorSceneItem& c = items[35];
+    EXPECT_EQ(items[32].text, "  LEFT");
+    EXPECT_EQ(items[36].text, "  RIGHT");
+    EXPECT_EQ(items[32].x1, a.x1);
+    EXPECT_EQ(items[36].y1, c.y1);
+    for (const ProtractorSceneItem* lm : {&a, &b, &c}) {
+        EXPECT_NEAR(lm->radius, 0.025 * w, 1e-12);
+    }
+    // B and C from A by their offsets: B 1' N 1' W, C 2' N 3' W of A.
+    EXPECT_NEAR(b.x1 - a.x1, -1, 1e-6);
+    EXPECT_NEAR(b.y1 - a.y1, 1, 1e-12);
+    EXPECT_NEAR(c.x1 - a.x1, -3, 1e-6);
+    EXPECT_NEAR(c.y1 - a.y1, 2, 1e-12);
+    // Lines of sight from each landmark to the fix.
+    for (const auto& [line, lm] : {std::pair{&items[30], &a}, {&items[34], &b}, {&items[37], &c}}) {
+        EXPECT_EQ(line->x1, lm->x1);
+        EXPECT_EQ(line->y1, lm->y1);
+        EXPECT_EQ(line->x2, fix.x1);
+        EXPECT_EQ(line->y2, fix.y1);
+    }
+    // Circle A-B passes through A, B and the fix; circle B-C through B, C
+    // and the fix (the fix within 1e-3 of the radius: it is found on circle
+    // A and accepted within a tolerance of circle B).
+    auto onCircle = [](const ProtractorSceneItem& circle, double x, double y, double tol) {
+        EXPECT_NEAR(std::hypot(x - circle.x1, y - circle.y1), circle.radius, tol * circle.radius);
+    };
+    const ProtractorSceneItem& ab = items[38];
+    const ProtractorSceneItem& bc = items[39];
+    onCircle(ab, a.x1, a.y1, 1e-6);
+    onCircle(ab, b.x1, b.y1, 1e-6);
+    onCircle(ab, fix.x1, fix.y1, 1e-6);
+    onCircle(bc, b.x1, b.y1, 1e-6);
+    onCircle(bc, c.x1, c.y1, 1e-6);
+    onCircle(bc, fix.x1, fix.y1, 1e-3);
+}
+
+// --- Dragging ----------------------------------------------------------------------
+
+ProtractorState viewOf(double halfWidth, double zoom) {
+    ProtractorState s;
+    s.ViewHalfWidth = halfWidth;
+    s.Zoom = zoom;
+    return s;
+}
+
+TEST(ProtractorDragTest, NothingWithoutAButtonHeld) {
+    ProtractorState s = viewOf(3, 1);
+    auto step = calculators::protractorMouseMove(s, 1, 2, 2);
+    EXPECT_FALSE(step.Recompute);
+    EXPECT_FALSE(step.ZoomText);
+    EXPECT_FALSE(s.DragStarted);
+    calculators::protractorMouseDown(s);
+    calculators::protractorMouseUp(s);
+    step = calculators::protractorMouseMove(s, 1, 2, 2);
+    EXPECT_FALSE(step.Recompute);
+    EXPECT_EQ(s.PanX, 0);
+}
+
+TEST(ProtractorDragTest, LeftDragPansFromTheFirstMoveAndClampsToTheHalfWidth) {
+    ProtractorState s = viewOf(3, 1);
+    s.PanX = 0.5;
+    s.PanY = -0.25;
+    calculators::protractorMouseDown(s);
+    EXPECT_TRUE(s.ButtonHeld);
+    EXPECT_FALSE(s.DragStarted);
+    // The first move only records the start.
+    auto step = calculators::protractorMouseMove(s, 1, 1, 1);
+    EXPECT_TRUE(step.Recompute);
+    EXPECT_TRUE(s.DragStarted);
+    EXPECT_EQ(s.PanX, 0.5);
+    EXPECT_EQ(s.PanY, -0.25);
+    // Every later move works from that start.
+    calculators::protractorMouseMove(s, 1, 2, 0.5);
+    EXPECT_DOUBLE_EQ(s.PanX, 1.5);
+    EXPECT_DOUBLE_EQ(s.PanY, -0.75);
+    calculators::protractorMouseMove(s, 1, 1.5, 1.5);
+    EXPECT_DOUBLE_EQ(s.PanX, 1.0);
+    EXPECT_DOUBLE_EQ(s.PanY, 0.25);
+    // Far away: both held at the half width (not the half height).
+    calculators::protractorMouseMove(s, 1, 40, -40);
+    EXPECT_EQ(s.PanX, 3);
+    EXPECT_EQ(s.PanY, -3);
+    calculators::protractorMouseMove(s, 1, -40, 40);
+    EXPECT_EQ(s.PanX, -3);
+    EXPECT_EQ(s.PanY, 3);
+    EXPECT_EQ(s.Zoom, 1);
+}
+
+TEST(ProtractorDragTest, RightDragZoomsByTheWholeDistanceFromTheStart) {
+    ProtractorState s = viewOf(4, 1);
+    calculators::protractorMouseDown(s);
+    auto step = calculators::protractorMouseMove(s, 2, 0, 1);  // start at y = 1
+    // At the start height the zoom stays; its text loses the ".0".
+    ASSERT_TRUE(step.ZoomText);
+    EXPECT_EQ(*step.ZoomText, "1");
+    EXPECT_EQ(s.Zoom, 1);
+    // 1.2 below the start: + 1.2 / 4.
+    step = calculators::protractorMouseMove(s, 2, 0, -0.2);
+    EXPECT_DOUBLE_EQ(s.Zoom, 1.3);
+    EXPECT_EQ(*step.ZoomText, "1.3");
+    // The window reads the zoom back from its box before the next move.
+    s.Zoom = 1.3;
+    step = calculators::protractorMouseMove(s, 2, 0, -0.2);
+    EXPECT_EQ(*step.ZoomText, "1.6");
+    // Clamped to 2 and to 0.5.
+    step = calculators::protractorMouseMove(s, 2, 0, -20);
+    EXPECT_EQ(s.Zoom, 2);
+    EXPECT_EQ(*step.ZoomText, "2");
+    step = calculators::protractorMouseMove(s, 2, 0, 20);
+    EXPECT_EQ(s.Zoom, 0.5);
+    EXPECT_EQ(*step.ZoomText, "0.5");
+    // A typed zoom of 3 comes into range at the first step.
+    s.Zoom = 3;
+    step = calculators::protractorMouseMove(s, 2, 0, 1);
+    EXPECT_EQ(*step.ZoomText, "2");
+    EXPECT_EQ(s.PanX, 0);
+    EXPECT_EQ(s.PanY, 0);
+}
+
+TEST(ProtractorDragTest, OtherButtonsChangeNothingButRecompute) {
+    for (const int buttons : {3, 4, 5, 0}) {
+        ProtractorState s = viewOf(4, 1.5);
+        calculators::protractorMouseDown(s);
+        calculators::protractorMouseMove(s, buttons, 0, 0);
+        const auto step = calculators::protractorMouseMove(s, buttons, 2, -2);
+        EXPECT_TRUE(step.Recompute) << buttons;
+        EXPECT_FALSE(step.ZoomText) << buttons;
+        EXPECT_EQ(s.PanX, 0) << buttons;
+        EXPECT_EQ(s.PanY, 0) << buttons;
+        EXPECT_EQ(s.Zoom, 1.5) << buttons;
+    }
+}
+
+TEST(ProtractorDragTest, NoViewYetLeavesTheZoom) {
+    // Before any plot the half width is 0: a right drag cannot measure.
+    ProtractorState s = viewOf(0, 1);
+    calculators::protractorMouseDown(s);
+    calculators::protractorMouseMove(s, 2, 0, 0);
+    const auto step = calculators::protractorMouseMove(s, 2, 0, -1);
+    EXPECT_FALSE(step.ZoomText);
+    EXPECT_EQ(s.Zoom, 1);
+    calculators::protractorMouseMove(s, 1, 3, 3);
+    EXPECT_EQ(s.PanX, 0);
+    EXPECT_EQ(s.PanY, 0);
+}
+
+}  // namespace
