@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/input_check.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -44,12 +47,38 @@ TEST(DeadReckoningPanel, WorkedPositions) {
         std::string lat, lon, distance;
     };
     const Case cases[] = {
-        // Worked example of the dead-reckoning panel.
+        // Worked example of the dead-reckoning panel, rounded: 35 cos 45 =
+        // 24.75' north; 24.75' / cos 40° 12.4' = 32.40' east of 70 W.
         {"course 45, 10 kn, 3 h 30 min",
          {"45", "10", north("40", "0"), west("70", "0"), "3", "30"},
-         "Estimated Latitude N 40° 24'",
-         "Estimated Longitude W 69° 27'",
+         "Estimated Latitude N 40° 25'",
+         "Estimated Longitude W 69° 28'",
          "Distance traveled, nmiles: 35"},
+        // No run: the last fix as typed, although 38 + 10/60 is held a hair
+        // below 38° 10'.
+        {"no run",
+         {"0", "0", north("38", "10"), west("29", "50"), "0", "0"},
+         "Estimated Latitude N 38° 10'",
+         "Estimated Longitude W 29° 50'",
+         "Distance traveled, nmiles: 0"},
+        // 0.4' and 0.5' south of the equator: whole minutes rounded, no sign
+        // for a latitude that rounds to 0.
+        {"rounds to the equator",
+         {"180", "0.4", north("0", "0"), east("10", "0"), "1", "0"},
+         "Estimated Latitude N 0° 0'",
+         "Estimated Longitude E 10° 0'",
+         "Distance traveled, nmiles: 0.4"},
+        {"rounds to 1' south",
+         {"180", "0.5", north("0", "0"), east("10", "0"), "1", "0"},
+         "Estimated Latitude S 0° 1'",
+         "Estimated Longitude E 10° 0'",
+         "Distance traveled, nmiles: 0.5"},
+        // 59.6' carries into the next degree: 10° 59.6' N.
+        {"carry into the degree",
+         {"0", "59.6", north("10", "0"), east("10", "0"), "1", "0"},
+         "Estimated Latitude N 11° 0'",
+         "Estimated Longitude E 10° 0'",
+         "Distance traveled, nmiles: 59.6"},
         // Defaults with the position boxes empty: exactly 0 counts as N and E.
         {"defaults",
          {"0", "0", north("", ""), west("", ""), "0", "0"},
@@ -62,12 +91,12 @@ TEST(DeadReckoningPanel, WorkedPositions) {
          "Estimated Latitude N 50° 0'",
          "Estimated Longitude W 179° 51'",
          "Distance traveled, nmiles: 12"},
-        // 40° 24.75' shows its whole minutes, cut.
-        {"minutes cut",
+        // 40° 24.75' shows its whole minutes rounded; 24.75 n.mi. its tenth.
+        {"minutes rounded",
          {"0", "24.75", north("40", "0"), west("70", "0"), "1", "0"},
-         "Estimated Latitude N 40° 24'",
+         "Estimated Latitude N 40° 25'",
          "Estimated Longitude W 70° 0'",
-         "Distance traveled, nmiles: 24.7"},
+         "Distance traveled, nmiles: 24.8"},
         // Due south 120 n.mi. from 10° 30' S: 12° 30' S.
         {"southern hemisphere, minus signs ignored",
          {"180", "60", south("-10", "-30"), east("20", ""), "2", "0"},
@@ -228,9 +257,10 @@ TEST(RefractionPanel, WorkedCorrectionsAndUndefinedDivisors) {
     };
     const std::string undefinedText = undefined(" Refraction correction = ");
     const Case cases[] = {
-        // Worked values of the refraction panel.
-        {"15", "1010", "10", "0", " Refraction correction = -5.31' arc minutes"},
-        {"15", "1010", "0", "0", " Refraction correction = -33.93' arc minutes"},
+        // Worked values of the refraction panel, rounded to 0.01': Bennett
+        // gives -5.3043' at 10°, -33.923' at 0° and -1.7200' at 30°, 10 °C.
+        {"15", "1010", "10", "0", " Refraction correction = -5.3' arc minutes"},
+        {"15", "1010", "0", "0", " Refraction correction = -33.92' arc minutes"},
         {"10", "1010", "30", "0", " Refraction correction = -1.72' arc minutes"},
         // h + 4.4 = 0 and T + 273 = 0.
         {"15", "1010", "-4", "-24", undefinedText},
@@ -262,10 +292,10 @@ TEST(AltitudePanel, WorkedAltitudesAndAzimuths) {
          "Hc = 60° 0'",
          "Azimuth = 180° "},
         // Below the horizon: 90 - 170° 20.55' = -80° 20.55' shows without
-        // its sign.
+        // its sign, rounded half away from zero.
         {"below, -80",
          {north("0", "0"), east("0", "0"), {"170", "20.55"}, north("0", "0")},
-         "Hc = 80° 20.5'",
+         "Hc = 80° 20.6'",
          "Azimuth = 270° "},
         // Between 0 and -1 degree the sign shows on the minutes.
         {"below, -0.5",
@@ -299,10 +329,11 @@ TEST(SumnerPanel, WorkedLongitudes) {
         std::string west, east;
     };
     const Case cases[] = {
-        // Worked example of the Sumner panel.
+        // Worked example of the Sumner panel, rounded: t = 29.9777°, so
+        // -129° 58.66' and -70° 1.34'.
         {"worked",
          {north("40", "0"), {"57", "30"}, {"100", "0"}, north("20", "0")},
-         "LON west side = W 129° 58.6'",
+         "LON west side = W 129° 58.7'",
          "LON east side = W 70° 1.3'"},
         // t = 90: -0.5 keeps its sign on the minutes; -180.5 wraps to 179.5 E.
         {"equator",
@@ -314,15 +345,10 @@ TEST(SumnerPanel, WorkedLongitudes) {
          {north("0", "0"), {"0", "0"}, {"810", "30"}, north("0", "0")},
          "LON west side = E 179° 30'",
          "LON east side = W 0° -30'"},
-        // The altitude circle does not reach the latitude: t = 0, both -GHA.
-        {"too high",
-         {north("40", "0"), {"80", "0"}, {"100", "0"}, north("0", "0")},
-         "LON west side = W 100° 0'",
-         "LON east side = W 100° 0'"},
         // A typed minus sign changes nothing; only the options give signs.
         {"minus ignored",
          {north("-40", "-0"), {"-57", "-30"}, {"-100", "0"}, north("20", "-0")},
-         "LON west side = W 129° 58.6'",
+         "LON west side = W 129° 58.7'",
          "LON east side = W 70° 1.3'"},
         {"overflowing",
          {north("0", "0"), {"0", "0"}, {kHuge.c_str(), kHuge.c_str()}, north("0", "0")},
@@ -334,6 +360,44 @@ TEST(SumnerPanel, WorkedLongitudes) {
         const calculators::SumnerResult r = calculators::sumnerLongitudes(c.in);
         EXPECT_EQ(r.WestSide, c.west);
         EXPECT_EQ(r.EastSide, c.east);
+        EXPECT_FALSE(r.Unreachable);
+    }
+}
+
+TEST(SumnerPanel, AnAltitudeNeverReachedGivesNoLongitude) {
+    // From 40 N a body on the equator culminates at 50°: 80° and 50° 0.1'
+    // are never reached; from 80 S a body of dec 20 N culminates at -10°.
+    const calculators::SumnerInput cases[] = {
+        {north("40", "0"), {"80", "0"}, {"100", "0"}, north("0", "0")},
+        {north("40", "0"), {"50", "0.1"}, {"100", "0"}, north("0", "0")},
+        {south("80", "0"), {"5", "0"}, {"100", "0"}, north("20", "0")},
+    };
+    for (const calculators::SumnerInput& in : cases) {
+        const calculators::SumnerResult r = calculators::sumnerLongitudes(in);
+        EXPECT_EQ(r.Unreachable.value_or(""), calculators::kSumnerUnreachableText);
+        EXPECT_EQ(r.WestSide, "");
+        EXPECT_EQ(r.EastSide, "");
+    }
+}
+
+TEST(SumnerPanel, OnTheMeridianAtTheHighestAltitudeOneLongitude) {
+    // From 40 N a body of dec 0 culminates at exactly 50°: the circle
+    // touches the parallel on the body's meridian, both sides -GHA (c = 1
+    // within the last bits). From 45 N a body of dec 45 N is at 0° on the
+    // lower meridian, t = 180: both sides 180 - GHA.
+    struct Case {
+        calculators::SumnerInput in;
+        std::string lon;
+    };
+    const Case cases[] = {
+        {{north("40", "0"), {"50", "0"}, {"100", "0"}, north("0", "0")}, "W 100° 0'"},
+        {{north("45", "0"), {"0", "0"}, {"30", "0"}, north("45", "0")}, "E 150° 0'"},
+    };
+    for (const Case& c : cases) {
+        const calculators::SumnerResult r = calculators::sumnerLongitudes(c.in);
+        EXPECT_FALSE(r.Unreachable);
+        EXPECT_EQ(r.WestSide, "LON west side = " + c.lon);
+        EXPECT_EQ(r.EastSide, "LON east side = " + c.lon);
     }
 }
 
@@ -352,6 +416,11 @@ TEST(CircleCentrePanel, WorkedCentres) {
         {"west",
          {north("0", "0"), east("0", "0"), north("0", "0"), west("0", "6"), {"60", "0"}},
          "Center of arc is 3 nm West ,  1.73 nm North from 1st point"},
+        // 30 degrees: the centre 3 / tan 30° = 5.196 n.mi. off
+        // the chord, rounded to 5.2 (cut, it read 5.19).
+        {"rounded",
+         {north("0", "0"), east("0", "0"), north("0", "0"), east("0", "6"), {"30", "0"}},
+         "Center of arc is 3 nm East ,  5.2 nm South from 1st point"},
         // Across the 180 degree meridian the landmarks are 6' apart as well.
         {"date line",
          {north("0", "0"), east("179", "57"), north("0", "0"), west("179", "57"), {"60", "0"}},
@@ -401,9 +470,16 @@ TEST(CalculatorPanels, NoTextGivesInfinityOrNaN) {
     }
 }
 
-TEST(PanelText, MinutesAreCutNeverRoundedUp) {
-    EXPECT_EQ(calculators::degreesMinutesText(36 + 59.99 / 60), "36° 59.9'");
-    EXPECT_EQ(calculators::degreesMinutesText(36 + 25.75 / 60), "36° 25.7'");
+TEST(PanelText, MinutesRoundedToTheTenthWithTheCarry) {
+    EXPECT_EQ(calculators::degreesMinutesText(36 + 59.99 / 60), "37° 0'");
+    EXPECT_EQ(calculators::degreesMinutesText(36 + 59.95 / 60), "37° 0'");
+    EXPECT_EQ(calculators::degreesMinutesText(36 + 59.9499 / 60), "36° 59.9'");
+    EXPECT_EQ(calculators::degreesMinutesText(36 + 25.75 / 60), "36° 25.8'");
+    EXPECT_EQ(calculators::degreesMinutesText(44 + 44.55 / 60), "44° 44.6'");
+    EXPECT_EQ(calculators::degreesMinutesText(359 + 59.96 / 60), "360° 0'");
+    EXPECT_EQ(calculators::degreesMinutesText(-0.004 / 60), "0° 0'");
+    EXPECT_EQ(calculators::degreesMinutesText(-(59.96 / 60)), "1° 0'");
+    EXPECT_EQ(calculators::signedDegreesMinutesText(-0.004 / 60), "0° 0'");
     EXPECT_EQ(calculators::degreesMinutesText(-(5 + 30.0 / 60)), "5° 30'");
     EXPECT_EQ(calculators::degreesMinutesText(-0.5), "0° -30'");
     EXPECT_EQ(calculators::degreesMinutesText(-80), "80° 0'");
@@ -412,5 +488,178 @@ TEST(PanelText, MinutesAreCutNeverRoundedUp) {
     EXPECT_EQ(calculators::signedDegreesMinutesText(-1e-9), "0° 0'");
     EXPECT_EQ(calculators::signedDegreesMinutesText(12.25), "12° 15'");
 }
+
+namespace checks {
+
+using calculators::AngleField;
+
+struct Case {
+    const char* what;
+    std::optional<std::string> message;  // nothing: the inputs pass
+};
+
+void expectProblems(const std::vector<std::pair<platform::Problem, Case>>& cases) {
+    for (const auto& [problem, c] : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(problem, c.message);
+    }
+}
+
+const char* const kNotANumber = " must be a number (use a point for decimals)";
+
+std::string notANumber(const std::string& label) {
+    return label + kNotANumber;
+}
+
+TEST(PanelChecks, DeadReckoningBoxes) {
+    const auto dr = [](const char* course, const char* speed, AngleField lat, AngleField lon,
+                       const char* hours = "1", const char* minutes = "0") {
+        return calculators::deadReckoningProblem({course, speed, lat, lon, hours, minutes});
+    };
+    expectProblems({
+        {dr("45", "10", north("40", "0"), west("70", "0")), {"ordinary", {}}},
+        // Empty course, speed and position boxes read 0.
+        {dr("", "", north("", ""), west("", ""), "", ""), {"empty", {}}},
+        {dr(" 360 ", "0", north("90", "0"), west("180", "0")), {"upper bounds", {}}},
+        {dr("abc", "10", north("40", "0"), west("70", "0")), {"abc", notANumber("True Course")}},
+        {dr("45", "2,75", north("40", "0"), west("70", "0")),
+         {"decimal comma", notANumber("Speed over ground")}},
+        {dr("45", "10", north("40", "1.2.3"), west("70", "0")),
+         {"two points", notANumber("Last Fix Latitude minutes")}},
+        {dr("45", "10", north("40", "0"), west("12abc", "0")),
+         {"trailing letters", notANumber("Last Fix Longitude degrees")}},
+        {dr("45", "10", north("40", "0"), west("70", "0"), "1e3"),
+         {"exponent", notANumber("Time interval hours")}},
+        {dr("45", "10", north("40", "0"), west("70", "0"), "1", "x"),
+         {"interval minutes", notANumber("Time interval minutes")}},
+        {dr("360.01", "10", north("40", "0"), west("70", "0")),
+         {"course above 360", "True Course must be 0 to 360 degrees"}},
+        {dr("-1", "10", north("40", "0"), west("70", "0")),
+         {"course below 0", "True Course must be 0 to 360 degrees"}},
+        {dr("45", "-0.1", north("40", "0"), west("70", "0")),
+         {"negative speed", "Speed over ground must not be negative"}},
+        {dr("45", "10", north("40", "60"), west("70", "0")),
+         {"60 minutes", "Last Fix Latitude minutes must be 0 to below 60"}},
+        {dr("45", "10", north("40", "-75"), west("70", "0")),
+         {"-75 minutes, sign ignored", "Last Fix Latitude minutes must be 0 to below 60"}},
+        {dr("45", "10", north("40", "-59.9"), west("70", "0")), {"-59.9 minutes", {}}},
+        {dr("45", "10", north("90", "0.1"), west("70", "0")),
+         {"beyond the pole", "Last Fix Latitude must be between 0 and 90 degrees"}},
+        {dr("45", "10", north("40", "0"), west("200", "0")),
+         {"longitude 200", "Last Fix Longitude must be between 0 and 180 degrees"}},
+        {dr("45", "10", north("40", "0"), west("180", "0.5")),
+         {"longitude 180 0.5", "Last Fix Longitude must be between 0 and 180 degrees"}},
+        // A negative interval runs back along the course.
+        {dr("45", "10", north("40", "0"), west("70", "0"), "-2", "-30"), {"back in time", {}}},
+    });
+}
+
+TEST(PanelChecks, HorizonBoxes) {
+    const auto hz = [](const char* eye, const char* land) {
+        return calculators::horizonProblem({eye, land});
+    };
+    expectProblems({
+        {hz("2", ""), {"sea horizon", {}}},
+        {hz("0", "0"), {"zeros", {}}},
+        {hz("", " "), {"blanks", {}}},
+        {hz("-5", ""), {"negative eye height", "Eye height must not be negative"}},
+        {hz("2", "-1"), {"negative land", "Distance to land must not be negative"}},
+        {hz("2,75", ""), {"comma", notANumber("Eye height")}},
+        {hz("2", "abc"), {"abc", notANumber("Distance to land")}},
+    });
+}
+
+TEST(PanelChecks, GreatCircleBoxes) {
+    const auto gc = [](AngleField lat1, AngleField lon1, AngleField lat2, AngleField lon2) {
+        return calculators::greatCircleProblem({lat1, lon1, lat2, lon2});
+    };
+    expectProblems({
+        {gc(north("40", "0"), west("70", "0"), north("50", "0"), west("5", "0")), {"worked", {}}},
+        {gc(south("90", ""), east("180", ""), north("", ""), west("", "")), {"bounds", {}}},
+        {gc(north("40", "0"), west("70", "0"), north("50", "0"), west("5", "a")),
+         {"letters", notANumber("Longitude #2 minutes")}},
+        {gc(north("40", "0"), west("180", "1"), north("50", "0"), west("5", "0")),
+         {"longitude", "Longitude #1 must be between 0 and 180 degrees"}},
+        {gc(north("40", "0"), west("70", "0"), south("91", "0"), west("5", "0")),
+         {"latitude", "Latitude #2 must be between 0 and 90 degrees"}},
+    });
+}
+
+TEST(PanelChecks, RefractionBoxes) {
+    const auto rf = [](const char* T, const char* P, const char* deg, const char* min) {
+        return calculators::refractionProblem({T, P, deg, min});
+    };
+    const std::string altitude = "Apparent Altitude must be 0 to 90 degrees";
+    expectProblems({
+        {rf("15", "1010", "10", "0"), {"worked", {}}},
+        {rf("15", "1010", "0", ""), {"0 degrees", {}}},
+        {rf("15", "1010", "90", "0"), {"90 degrees", {}}},
+        {rf("15", "1010", "-5", "0"), {"-5 degrees", altitude}},
+        {rf("15", "1010", "95", "0"), {"95 degrees", altitude}},
+        {rf("15", "1010", "90", "0.1"), {"90 degrees 0.1'", altitude}},
+        // The minutes keep their typed sign: -24' is no minute of an angle.
+        {rf("15", "1010", "-4", "-24"),
+         {"-4 -24", "Apparent Altitude minutes must be 0 to below 60"}},
+        {rf("-273", "1010", "10", "0"), {"-273 °C", "Air Temperature must be above -273 °C"}},
+        {rf("-272.9", "1010", "10", "0"), {"-272.9 °C", {}}},
+        {rf("15", "0", "10", "0"),
+         {"no pressure", "Barometric pressure must be above 0 millibars"}},
+        {rf("15", "", "10", "0"),
+         {"empty pressure", "Barometric pressure must be above 0 millibars"}},
+        {rf("15", "1010", "1O", "0"), {"letter O", notANumber("Apparent Altitude degrees")}},
+    });
+}
+
+TEST(PanelChecks, AltitudeAndSumnerBoxes) {
+    const auto alt = [](AngleField gha, AngleField dec) {
+        return calculators::altitudeProblem({north("40", "0"), west("70", "0"), gha, dec});
+    };
+    const auto sumner = [](AngleField ho, AngleField gha) {
+        return calculators::sumnerProblem({north("40", "0"), ho, gha, north("20", "0")});
+    };
+    expectProblems({
+        {alt({"100", "0"}, north("20", "0")), {"worked altitude", {}}},
+        {alt({"360", "0"}, south("90", "0")), {"bounds", {}}},
+        {alt({"360", "0.1"}, north("20", "0")), {"GHA", "GHA must be 0 to 360 degrees"}},
+        {alt({"xyz", "0"}, north("20", "0")), {"GHA text", notANumber("GHA degrees")}},
+        {alt({"100", "0"}, south("90", "1")), {"DEC", "DEC must be 0 to 90 degrees"}},
+        {calculators::altitudeProblem(
+             {north("40", "0"), east("181", "0"), {"100", "0"}, north("20", "0")}),
+         {"longitude", "Assumed Longitude must be between 0 and 180 degrees"}},
+        {sumner({"57", "30"}, {"100", "0"}), {"worked Sumner", {}}},
+        {sumner({"90", "0"}, {"0", "0"}), {"zenith", {}}},
+        {sumner({"90", "1"}, {"100", "0"}),
+         {"observed altitude", "Observed Altitude must be 0 to 90 degrees"}},
+        {sumner({"57", "60"}, {"100", "0"}),
+         {"60 minutes", "Observed Altitude minutes must be 0 to below 60"}},
+        {sumner({"57", "30"}, {"400", "0"}), {"GHA", "GHA must be 0 to 360 degrees"}},
+    });
+}
+
+TEST(PanelChecks, CircleOfPositionAngleAndLandmarks) {
+    const auto cop = [](AngleField lon2, const char* angle) {
+        return calculators::circleCentreProblem(
+            {north("0", "0"), east("0", "0"), north("0", "0"), lon2, {angle, ""}});
+    };
+    const std::string angle = "Measured Angle must be above 0 and below 180 degrees";
+    expectProblems({
+        {cop(east("0", "6"), "60"), {"worked", {}}},
+        {cop(east("0", "6"), "0"), {"0", angle}},
+        {cop(east("0", "6"), "180"), {"180", angle}},
+        {cop(east("0", "6"), "200"), {"200", angle}},
+        // A typed sign is ignored: -10 reads 10 degrees.
+        {cop(east("0", "6"), "-10"), {"-10", {}}},
+        {cop(east("0", "6"), "179.9"), {"179.9", {}}},
+        {cop(east("0", "0"), "60"), {"one position", calculators::kLandmarksAtOnePositionText}},
+        {cop(east("0", "6"), "6O"), {"letter O", notANumber("Measured Angle degrees")}},
+    });
+    // 180 E and 180 W are one meridian.
+    EXPECT_EQ(
+        calculators::circleCentreProblem(
+            {north("10", "0"), east("180", "0"), north("10", "0"), west("180", "0"), {"60", ""}}),
+        std::optional<std::string>(calculators::kLandmarksAtOnePositionText));
+}
+
+}  // namespace checks
 
 }  // namespace
