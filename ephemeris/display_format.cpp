@@ -214,6 +214,15 @@ std::string TimeOfDayText(const RoundedHMS& T) {
     return twoDigitText(T.H) + ":" + twoDigitText(T.M) + ":" + twoDigitText(T.S);
 }
 
+std::string RoundedTextBelow(double X, int Places, double Limit) {
+    const int places = clampPlaces(Places);
+    const double rounded = RoundTo(X, places);
+    if (!std::isfinite(X) || rounded < Limit) {
+        return RoundedText(rounded, places);
+    }
+    return RoundedText(RoundTo(Limit - 1 / powerOfTen(places), places), places);
+}
+
 std::string RoundedText(double X, int Places) {
     if (!std::isfinite(X)) {
         return std::string();

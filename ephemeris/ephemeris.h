@@ -128,6 +128,13 @@ RoundedHMS RoundHMS(double Hours, int Places);
 // "hh:mm:ss" of a time rounded to the whole second (RoundHMS(Hours, 0)).
 std::string TimeOfDayText(const RoundedHMS& T);
 
+// X as RoundedText writes it, but never Limit or more: a figure that would
+// show Limit or more shows Limit less one unit of its last place (14.96 below
+// a limit of 15 at one place is "14.9", 12.96 is "13.0"). For a figure that
+// must not name the limit it was found below. Empty for a value that is not
+// finite.
+std::string RoundedTextBelow(double X, int Places, double Limit);
+
 // X rounded to Places decimals as plain text with exactly Places decimals
 // ("12.0", "-0.5", "360.0"; "0.0" for a value that rounds to zero). Empty for
 // a value that is not finite.

@@ -549,7 +549,7 @@ std::string weakFixText(const FixResult& fix, FixStatus status) {
     }
     const double N = equivalentCrossingAngle(fix.SumCos2, fix.SumSinCos, fix.SumSin2);
     return "Weak fix: as weak as two lines of position crossing at " +
-           ephemeris::RoundedText(N, 1) + "°";
+           ephemeris::RoundedTextBelow(N, 1, kWeakFixCrossing) + "°";
 }
 
 std::string noFixText(FixStatus status) {

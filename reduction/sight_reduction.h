@@ -307,7 +307,8 @@ bool isWeakFix(const FixResult& fix, FixStatus status);
 
 // The line that the plot and the detailed output add below a weak fix, e.g.
 // "Weak fix: as weak as two lines of position crossing at 0.5°" (the angle
-// rounded to 0.1 degree); empty for a well-spread fix and for no fix.
+// rounded to 0.1 degree, never shown as kWeakFixCrossing: 14.96 reads 14.9);
+// empty for a well-spread fix and for no fix.
 std::string weakFixText(const FixResult& fix, FixStatus status);
 
 }  // namespace reduction

@@ -209,6 +209,27 @@ TEST(RoundTo, HugeValuesKeepEveryFigure) {
     EXPECT_EQ(largest.substr(largest.size() - 10), ".000000000");
 }
 
+// A figure below a limit never reads as the limit: one that would shows one
+// unit of its place less; every other figure rounds as RoundedText does.
+TEST(RoundedTextBelow, NeverTheLimit) {
+    struct Case {
+        double x;
+        int places;
+        double limit;
+        const char* text;
+    };
+    const Case cases[] = {
+        {14.96, 1, 15, "14.9"}, {14.95, 1, 15, "14.9"}, {14.94, 1, 15, "14.9"},
+        {12.96, 1, 15, "13.0"}, {9.96, 1, 10, "9.9"},   {0.5, 1, 15, "0.5"},
+        {7.996, 2, 8, "7.99"},  {7.994, 2, 8, "7.99"},  {-0.04, 1, 15, "0.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ephemeris::RoundedTextBelow(c.x, c.places, c.limit), c.text) << c.x;
+    }
+    EXPECT_EQ(ephemeris::RoundedTextBelow(std::nan(""), 1, 15), "");
+    EXPECT_EQ(ephemeris::RoundedTextBelow(INFINITY, 1, 15), "");
+}
+
 TEST(RoundDegMin, MinutesRoundedWithTheCarryIntoTheDegree) {
     struct Case {
         double x;

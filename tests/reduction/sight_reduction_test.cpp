@@ -1117,6 +1117,8 @@ TEST(WeakFixTest, CrossingAngleOfTheNormalMatrix) {
         // Two lines cross at the difference of their azimuths (folded to 90).
         {{221.0, 221.5}, 0.5, true, "0.5"},
         {{10, 24.9}, 14.9, true, "14.9"},
+        {{10, 24.96}, 14.96, true, "14.9"},  // would read 15.0, the limit
+        {{10, 22.96}, 12.96, true, "13.0"},  // rounds up as any figure
         {{10, 25.1}, 15.1, false, ""},
         {{30, 200}, 10, true, "10.0"},  // nearly reciprocal bearings
         {{0, 90}, 90, false, ""},
