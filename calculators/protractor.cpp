@@ -81,15 +81,13 @@ double crossingAngle(double x, double y, double x1, double y1, double x2, double
     return between > 90 ? 180 - between : between;
 }
 
-std::string weakFixText(double crossing) {
-    const double tenths = std::round(crossing * 10);
-    const long whole = static_cast<long>(tenths / 10);
-    const long tenth = static_cast<long>(tenths) % 10;
-    return "Weak fix: circles cross at " + std::to_string(whole) + "." + std::to_string(tenth) +
-           kDegreeSign + ", boat near the landmarks' circle";
-}
-
 }  // namespace
+
+std::string protractorWeakFixText(double Crossing) {
+    return "Weak fix: circles cross at " +
+           ephemeris::RoundedTextBelow(Crossing, 1, kProtractorWeakCrossing) + kDegreeSign +
+           ", boat near the landmarks' circle";
+}
 
 std::string protractorNumberText(double x) {
     return (x < 0 ? "-" : " ") + platform::generalText(std::fabs(x)) + " ";
@@ -233,7 +231,7 @@ ProtractorResult protractorCompute(const ProtractorInput& in, const ProtractorSt
         {PrintItem::Text(std::string(kProtractorTicksText))},
     };
     if (r.Crossing < kProtractorWeakCrossing) {
-        r.OutputLines.push_back({PrintItem::Text(weakFixText(r.Crossing))});
+        r.OutputLines.push_back({PrintItem::Text(protractorWeakFixText(r.Crossing))});
     }
 
     // The view: the span of A to C over the zoom, the height from the plot's

@@ -201,6 +201,11 @@ ProtractorResult protractorCompute(const ProtractorInput& in, const ProtractorSt
 // the carry, both without sign.
 platform::PrintLine protractorFixLine(double FixLat, double FixLon);
 
+// The sixth output line of a weak fix: "Weak fix: circles cross at 2.4°,
+// boat near the landmarks' circle", the angle rounded to 0.1 degree and never
+// shown as kProtractorWeakCrossing (9.96 reads 9.9).
+std::string protractorWeakFixText(double Crossing);
+
 // A number item of the output lines: a blank or "-", the general text of the
 // magnitude (with its 0 before the point), and one blank.
 std::string protractorNumberText(double x);

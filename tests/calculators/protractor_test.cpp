@@ -337,6 +337,24 @@ TEST(ProtractorComputeTest, FixesOfKnownBoatsAndHowWellTheCirclesCross) {
               "Weak fix: circles cross at 2.4" + kDeg + ", boat near the landmarks' circle");
 }
 
+TEST(ProtractorComputeTest, WeakLineNeverShowsItsLimit) {
+    // The crossing to 0.1 degree, half away from zero, except that a figure
+    // that would read 10.0 (the first crossing that is not weak) reads 9.9.
+    struct Case {
+        double crossing;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2.44, "2.4"}, {0.5, "0.5"}, {0.04, "0.0"}, {9.94, "9.9"}, {9.95, "9.9"}, {9.96, "9.9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(calculators::protractorWeakFixText(c.crossing),
+                  "Weak fix: circles cross at " + std::string(c.shown) + kDeg +
+                      ", boat near the landmarks' circle")
+            << c.crossing;
+    }
+}
+
 TEST(ProtractorComputeTest, HalfDegreeAngleIsMeasured) {
     // 0 deg 30 min is an angle of 0.5 degree: the check lets it pass.
     ProtractorEntry e = defaults();
