@@ -81,6 +81,42 @@ double crossingAngle(double x, double y, double x1, double y1, double x2, double
     return between > 90 ? 180 - between : between;
 }
 
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// Where the resection's point is judged: the crossing of its two circles
+// (centres c1, c2, radii r1, r2) nearest to the fix when that lies within
+// kProtractorCrossingReach of it, else the fix itself. The resection accepts
+// a point a little off its second circle, which from a near landmark can
+// turn an angle by more than the tolerance.
+Point judgedPoint(Point fix, Point c1, double r1, Point c2, double r2) {
+    const double dx = c2.x - c1.x;
+    const double dy = c2.y - c1.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    // The crossings lie on the line of centres' perpendicular at `along`
+    // from c1, `across` either side of it.
+    const double along = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
+    const double across2 = r1 * r1 - along * along;
+    if (!(d > 0) || !(across2 >= 0)) {
+        return fix;
+    }
+    const double across = std::sqrt(across2);
+    const Point foot{c1.x + along * dx / d, c1.y + along * dy / d};
+    Point judged = fix;
+    double nearest = kProtractorCrossingReach;
+    for (const double side : {1.0, -1.0}) {
+        const Point p{foot.x - side * across * dy / d, foot.y + side * across * dx / d};
+        const double off = std::sqrt((p.x - fix.x) * (p.x - fix.x) + (p.y - fix.y) * (p.y - fix.y));
+        if (off <= nearest) {
+            judged = p;
+            nearest = off;
+        }
+    }
+    return judged;
+}
+
 }  // namespace
 
 std::string protractorWeakFixText(double Crossing) {
@@ -207,19 +243,25 @@ ProtractorResult protractorCompute(const ProtractorInput& in, const ProtractorSt
         return refuse(ProtractorOutcome::NoFix, kProtractorNoFixText);
     }
 
-    // Near the circle through the three landmarks the two circles of
-    // position nearly coincide and the crossing found can lie far from the
-    // boat: a point that does not show the measured angles is no fix.
-    const double seenAB = turnedAngle(eF, nF, 0, 0, eB, nB);
-    const double seenBC = turnedAngle(eF, nF, eB, nB, eC, nC);
-    if (!(std::fabs(seenAB - in.AngleAB) <= kProtractorAngleTolerance) ||
-        !(std::fabs(seenBC - in.AngleBC) <= kProtractorAngleTolerance)) {
-        return refuse(ProtractorOutcome::Unreliable, kProtractorUnreliableText);
-    }
     double eAB = 0, nAB = 0, rAB = 0;
     CircleOfPosition(in.LatA, in.LonA, in.LatB, in.LonB, in.AngleAB, eAB, nAB, rAB);
     double eBC = 0, nBC = 0, rBC = 0;
     CircleOfPosition(in.LatB, in.LonB, in.LatC, in.LonC, in.AngleBC, eBC, nBC, rBC);
+
+    // Near the circle through the three landmarks the two circles of
+    // position nearly coincide and the crossing found can lie far from the
+    // boat: a point that does not show the measured angles is no fix. The
+    // angles are measured in the resection's own frame, C placed from B as
+    // its second circle is.
+    double eCB = 0, nCB = 0;
+    LandmarkOffset(in.LatB, in.LonB, in.LatC, in.LonC, eCB, nCB);
+    const Point seenFrom = judgedPoint({eF, nF}, {eAB, nAB}, rAB, {eB + eBC, nB + nBC}, rBC);
+    const double seenAB = turnedAngle(seenFrom.x, seenFrom.y, 0, 0, eB, nB);
+    const double seenBC = turnedAngle(seenFrom.x, seenFrom.y, eB, nB, eB + eCB, nB + nCB);
+    if (!(std::fabs(seenAB - in.AngleAB) <= kProtractorAngleTolerance) ||
+        !(std::fabs(seenBC - in.AngleBC) <= kProtractorAngleTolerance)) {
+        return refuse(ProtractorOutcome::Unreliable, kProtractorUnreliableText);
+    }
     r.Crossing = crossingAngle(eF, nF, eAB, nAB, eB + eBC, nB + nBC);
 
     // Output lines.

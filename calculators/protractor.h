@@ -50,10 +50,13 @@ inline constexpr std::string_view kProtractorViewText = " Plot not drawn: view w
 inline constexpr std::string_view kProtractorTicksText =
     "Tic marks on plot are 1.0 nautical mile increments";
 
-// A fix must show both measured angles to this (degrees) in the flat frame of
-// the offsets; one whose circles of position cross there at less than
-// kProtractorWeakCrossing (degrees) is said to be weak.
+// A fix must show both measured angles to this (degrees) in the resection's
+// flat frame, seen from the crossing of its two circles of position when one
+// lies within kProtractorCrossingReach (n.mi.) of the fix, else from the fix;
+// one whose circles cross there at less than kProtractorWeakCrossing
+// (degrees) is said to be weak.
 inline constexpr double kProtractorAngleTolerance = 0.1;
+inline constexpr double kProtractorCrossingReach = 0.05;
 inline constexpr double kProtractorWeakCrossing = 10;
 
 // The view's full width (n.mi.) that the plot can draw.
@@ -192,7 +195,9 @@ struct ProtractorResult {
 // A's position; a resection without a fix or with one beyond a pole gives
 // the no-fix line, and a point that does not show both measured angles within
 // kProtractorAngleTolerance (the boat near the circle through the three
-// landmarks) the unreliable-fix line.
+// landmarks) the unreliable-fix line. The angles are measured in the
+// resection's frame, with C placed from B as the second circle places it; the
+// output lines and the plot place C from A.
 ProtractorResult protractorCompute(const ProtractorInput& in, const ProtractorState& state,
                                    double PlotWidth, double PlotHeight);
 

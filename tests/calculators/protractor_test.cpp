@@ -266,14 +266,30 @@ TEST(ProtractorComputeTest, BoatNearTheLandmarksCircleGivesNoFix) {
     EXPECT_EQ(r.PlotMessage, " No reliable fix: the boat is near the landmarks' circle.");
 }
 
+// An angle as a navigator types it: whole degrees and minutes to 0.1'.
+void typeAngle(double angle, std::string& degrees, std::string& minutes) {
+    const double tenths = std::round(angle * 600);
+    degrees = std::to_string(static_cast<int>(tenths / 600));
+    minutes = platform::generalText((tenths - 600 * std::floor(tenths / 600)) / 10);
+}
+
+// The angle (degrees, 0 to 90) at which the circles of position through a
+// boat cross there: PAB + PCB of the triangles boat-A-B and boat-C-B (the
+// tangent-chord angles at the boat, A and C lying on either side of the line
+// to B), folded into 0 to 90 degrees, on the sphere.
+double crossingAtBoat(LatLon boat, LatLon a, LatLon b, LatLon c) {
+    const double atA = std::fabs(spheretest::seenAngleDeg(a, boat, b));
+    const double atC = std::fabs(spheretest::seenAngleDeg(c, boat, b));
+    const double crossing = std::fmod(atA + atC, 180);
+    return crossing > 90 ? 180 - crossing : crossing;
+}
+
 TEST(ProtractorComputeTest, FixesOfKnownBoatsAndHowWellTheCirclesCross) {
     // Each boat's angles are measured from its true position by great-circle
     // bearings (sphere_geometry.h) and typed to 0.1'; the default example's
     // boat is its worked value (DefaultsOutputLines). The fix must lie within
-    // 0.1' of the boat. The circles of position through the boat cross at the
-    // angle PAB + PCB of the triangles boat-A-B and boat-C-B (the tangent-chord
-    // angles at the boat, A and C lying on either side of the line to B),
-    // folded into 0 to 90 degrees; below 10 degrees the fix is weak.
+    // 0.1' of the boat. Below a crossing of 10 degrees (crossingAtBoat) the
+    // fix is weak.
     struct Case {
         const char* name;
         ProtractorEntry entry;
@@ -282,17 +298,11 @@ TEST(ProtractorComputeTest, FixesOfKnownBoatsAndHowWellTheCirclesCross) {
     const LatLon A{2, -3}, B{1, -1}, C{0, 0};
     const auto measured = [&](LatLon boat) {
         const auto minutesOf = [](LatLon p) { return LatLon{p.Lat / 60, p.Lon / 60}; };
-        const auto typed = [](double angle, std::string& degrees, std::string& minutes) {
-            const double tenths = std::round(angle * 600);
-            degrees = std::to_string(static_cast<int>(tenths / 600));
-            const double m = (tenths - 600 * std::floor(tenths / 600)) / 10;
-            minutes = platform::generalText(m);
-        };
         ProtractorEntry e = nearlyInLine("", "", "", "");
-        typed(spheretest::seenAngleDeg(minutesOf(boat), minutesOf(A), minutesOf(B)),
-              e.AngleABDegrees, e.AngleABMinutes);
-        typed(spheretest::seenAngleDeg(minutesOf(boat), minutesOf(B), minutesOf(C)),
-              e.AngleBCDegrees, e.AngleBCMinutes);
+        typeAngle(spheretest::seenAngleDeg(minutesOf(boat), minutesOf(A), minutesOf(B)),
+                  e.AngleABDegrees, e.AngleABMinutes);
+        typeAngle(spheretest::seenAngleDeg(minutesOf(boat), minutesOf(B), minutesOf(C)),
+                  e.AngleBCDegrees, e.AngleBCMinutes);
         return e;
     };
     const std::vector<Case> cases = {
@@ -315,10 +325,7 @@ TEST(ProtractorComputeTest, FixesOfKnownBoatsAndHowWellTheCirclesCross) {
                   calculators::ThreePointStatus::Fix);
         EXPECT_LT(spheretest::haversineNm(boat, {fixLat, fixLon}), 0.1) << c.name;
 
-        const double atA = std::fabs(spheretest::seenAngleDeg(a, boat, b));
-        const double atC = std::fabs(spheretest::seenAngleDeg(cc, boat, b));
-        double crossing = std::fmod(atA + atC, 180);
-        crossing = crossing > 90 ? 180 - crossing : crossing;
+        const double crossing = crossingAtBoat(boat, a, b, cc);
         EXPECT_NEAR(r.Crossing, crossing, 0.2) << c.name;
         const bool weak = crossing < 10;
         EXPECT_EQ(r.OutputLines.size(), weak ? 6u : 5u) << c.name;
@@ -468,6 +475,117 @@ TEST(ProtractorComputeTest, LandmarksAcrossTheDateLine) {
     EXPECT_NEAR(numberAfter(fix, "S 16 " + kDeg + "  "), 48, 0.05);
     EXPECT_NE(fix.find("E 179 " + kDeg + "  "), std::string::npos) << fix;
     EXPECT_NEAR(numberAfter(fix, "E 179 " + kDeg + "  "), 58, 0.05);
+}
+
+// Landmarks as a coast often gives them: A and C at 240 and 120 degrees from
+// B, each `spacing` n.mi. from it, and a boat by bearing and distance from B,
+// all on the sphere; the positions typed to six decimals of a minute and the
+// angles measured at the boat typed to 0.1'.
+struct Layout {
+    LatLon a, b, c, boat;
+    ProtractorEntry entry;
+};
+
+Layout laidOff(LatLon b, double spacing, double bearing, double distance) {
+    Layout l;
+    l.b = b;
+    l.a = destination(b, 240, spacing);
+    l.c = destination(b, 120, spacing);
+    l.boat = destination(b, bearing, distance);
+    const LatLon landmarks[3] = {l.a, l.b, l.c};
+    for (int i = 0; i < 3; ++i) {
+        l.entry.Positions[2 * i] = typed(landmarks[i].Lat);
+        l.entry.Positions[2 * i + 1] = typed(landmarks[i].Lon);
+    }
+    typeAngle(spheretest::seenAngleDeg(l.boat, l.a, l.b), l.entry.AngleABDegrees,
+              l.entry.AngleABMinutes);
+    typeAngle(spheretest::seenAngleDeg(l.boat, l.b, l.c), l.entry.AngleBCDegrees,
+              l.entry.AngleBCMinutes);
+    l.entry.Zoom = "1.0";
+    return l;
+}
+
+TEST(ProtractorComputeTest, FixesAtEveryLatitudeAndBothHemispheres) {
+    // Boats whose circles of position cross at more than 20 degrees, more
+    // than 1 n.mi. from every landmark, 4 to 12 n.mi. from B: each gets its
+    // fix, within 0.1 n.mi. of the boat for landmarks 5 n.mi. apart and
+    // 0.2 n.mi. for 10 n.mi. apart (the flat frame's own error at 70
+    // degrees). Away from the equator C placed from A is not C placed from B,
+    // and the resection's point may lie a little off its second circle: the
+    // check measures at the crossing of the two circles it built.
+    struct Case {
+        double lat, lon;  // B, degrees
+        double spacing, bearing, distance;
+        const char* angles;  // as typed, when the boat's angles are known
+    };
+    const Case cases[] = {
+        {0, -5, 5, 140, 6, nullptr},    {0, -5, 10, 160, 10, nullptr},
+        {45, -5, 5, 135, 6, nullptr},   {45, -5, 10, 140, 10, nullptr},
+        {45, -5, 10, 130, 11, nullptr}, {60, -5, 5, 145, 6, nullptr},
+        {60, -5, 5, 125, 8, nullptr},   {60, -5, 10, 140, 12, "35 38.3 52 43.5"},
+        {60, -5, 10, 165, 12, nullptr}, {60, -5, 10, 125, 7, nullptr},
+        {70, -5, 5, 155, 7, nullptr},   {70, -5, 10, 135, 4, nullptr},
+        {70, -5, 10, 175, 12, nullptr}, {70, 179.8, 10, 180, 11, nullptr},  // C across 180 degrees
+        {-60, -5, 5, 140, 6, nullptr},  {-60, -5, 10, 140, 10, "40 0 80 0"},
+        {-60, -5, 10, 125, 8, nullptr}, {-60, 179.9, 10, 160, 12, nullptr},  // C across 180 degrees
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lat) + " " + std::to_string(c.lon) + ", spacing " +
+                     std::to_string(c.spacing) + ", boat " + std::to_string(c.bearing) + " " +
+                     std::to_string(c.distance));
+        const Layout l = laidOff({c.lat, c.lon}, c.spacing, c.bearing, c.distance);
+        const ProtractorEntry& e = l.entry;
+        if (c.angles != nullptr) {
+            EXPECT_EQ(e.AngleABDegrees + " " + e.AngleABMinutes + " " + e.AngleBCDegrees + " " +
+                          e.AngleBCMinutes,
+                      c.angles);
+        }
+        // A boat the fix is promised for.
+        for (const LatLon& landmark : {l.a, l.b, l.c}) {
+            ASSERT_GT(spheretest::haversineNm(l.boat, landmark), 1);
+        }
+        ASSERT_GT(crossingAtBoat(l.boat, l.a, l.b, l.c), 20);
+
+        const ProtractorResult r = computeWith(e);
+        EXPECT_EQ(r.Outcome, ProtractorOutcome::Fix) << r.PlotMessage;
+        EXPECT_EQ(r.OutputLines.size(), 5u);
+        const ProtractorInput in = calculators::protractorInput(e);
+        double eF = 0, nF = 0, fixLat = 0, fixLon = 0;
+        ASSERT_EQ(calculators::ThreePointFix(in.LatA, in.LonA, in.LatB, in.LonB, in.LatC, in.LonC,
+                                             in.AngleAB, in.AngleBC, eF, nF, fixLat, fixLon),
+                  calculators::ThreePointStatus::Fix);
+        EXPECT_LT(spheretest::haversineNm(l.boat, {fixLat, fixLon}), c.spacing == 5 ? 0.1 : 0.2);
+    }
+}
+
+TEST(ProtractorComputeTest, BoatOnTheLandmarksCircleAtSixtyNorth) {
+    // Landmarks 10 n.mi. apart about B at 60 N 5 W; the circle through the
+    // three has its centre on B's meridian, found here by halving, and every
+    // boat on it sees both pairs under 30 degrees: its two circles of
+    // position are one. The window refuses, or gives a fix that says it is
+    // weak.
+    const LatLon b{60, -5};
+    const LatLon a = destination(b, 240, 10);
+    double low = 5, high = 15;
+    for (int i = 0; i < 60; ++i) {
+        const double r = (low + high) / 2;
+        (spheretest::haversineNm(destination(b, 180, r), a) > r ? low : high) = r;
+    }
+    const LatLon centre = destination(b, 180, low);
+    const LatLon boat = destination(centre, 160, low);
+    const double bearingFromB = spheretest::bearingDeg(b, boat);
+    const Layout l = laidOff(b, 10, bearingFromB, spheretest::haversineNm(b, boat));
+    EXPECT_EQ(l.entry.AngleABDegrees + " " + l.entry.AngleABMinutes, "30 0");
+    EXPECT_EQ(l.entry.AngleBCDegrees + " " + l.entry.AngleBCMinutes, "30 0");
+    const ProtractorResult r = computeWith(l.entry);
+    if (r.Outcome == ProtractorOutcome::Fix) {
+        ASSERT_EQ(r.OutputLines.size(), 6u);
+        EXPECT_EQ(platform::printLineText(r.OutputLines[5]).rfind("Weak fix: circles cross at ", 0),
+                  0u);
+    } else {
+        EXPECT_EQ(r.Outcome, ProtractorOutcome::Unreliable);
+        EXPECT_EQ(r.PlotMessage, std::string(calculators::kProtractorUnreliableText));
+    }
 }
 
 TEST(ProtractorComputeTest, DefaultsOutputLines) {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "app/app.h"
 #include "calculators/protractor_window.h"
 #include "platform/ui/picture.h"
+#include "tests/calculators/sphere_geometry.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/ui_test_support.h"
 
@@ -537,6 +539,75 @@ TEST_F(ProtractorWindowTest, BoatNearTheLandmarksCircleShowsNoFixAndAWeakFixSays
               f.Picture2.widget()->width());
     EXPECT_EQ(plotItems(DrawItem::Kind::Circle, kFixRed).size(), 1u);
     EXPECT_TRUE(env.log.empty());
+}
+
+TEST_F(ProtractorWindowTest, FixesAtSixtyNorthAndSixtySouth) {
+    // Landmarks 10 n.mi. apart, A and C at 240 and 120 degrees from B at
+    // 5 W, placed on the sphere; the boats 12 n.mi. on 140 from B at 60 N and
+    // 10 n.mi. on 140 from B at 60 S, their angles measured there: 35 38.3'
+    // and 52 43.5', and 40 and 80 degrees. Each fix lies within 0.1 n.mi. of
+    // its boat.
+    using spheretest::LatLon;
+    struct Case {
+        LatLon b;
+        double distance;
+        const char* angles[4];  // A-B degrees and minutes, B-C degrees and minutes
+    };
+    const Case cases[] = {
+        {{60, -5}, 12, {"35", "38.3", "52", "43.5"}},
+        {{-60, -5}, 10, {"40", "0", "80", "0"}},
+    };
+    Form15& f = shown();
+    struct Row {
+        platform::ui::TextBox* degrees;
+        platform::ui::TextBox* minutes;
+        platform::ui::OptionButton* positive;  // N or E
+        platform::ui::OptionButton* negative;  // S or W
+    };
+    const Row rows[6] = {
+        {&f.Text43, &f.Text44, &f.Option29, &f.Option30},
+        {&f.Text41, &f.Text42, &f.Option27, &f.Option28},
+        {&f.Text39, &f.Text40, &f.Option26, &f.Option25},
+        {&f.Text35, &f.Text38, &f.Option24, &f.Option23},
+        {&f.Text2, &f.Text1, &f.Option2, &f.Option1},
+        {&f.Text4, &f.Text3, &f.Option4, &f.Option3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.b.Lat);
+        const LatLon landmarks[3] = {spheretest::destination(c.b, 240, 10), c.b,
+                                     spheretest::destination(c.b, 120, 10)};
+        for (int i = 0; i < 6; ++i) {
+            const double value = i % 2 == 0 ? landmarks[i / 2].Lat : landmarks[i / 2].Lon;
+            const double whole = std::floor(std::fabs(value));
+            uitest::userType(*rows[i].degrees, std::to_string(static_cast<int>(whole)));
+            uitest::userType(*rows[i].minutes, std::to_string((std::fabs(value) - whole) * 60));
+            uitest::userClick(value < 0 ? *rows[i].negative : *rows[i].positive);
+        }
+        uitest::userType(f.Text45, c.angles[0]);
+        uitest::userType(f.Text46, c.angles[1]);
+        uitest::userType(f.Text6, c.angles[2]);
+        uitest::userType(f.Text5, c.angles[3]);
+        uitest::userClick(f.Command17);
+
+        const std::vector<std::string> lines = textsOf(f.Picture2);
+        ASSERT_EQ(lines.size(), 5u) << plotText(f.Picture1);
+        // "Position Fix    N d °  m.mm '        W d °  m.mm ' "
+        std::istringstream words(lines[0]);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) {
+            w.push_back(word);
+        }
+        ASSERT_EQ(w.size(), 12u) << lines[0];
+        const double lat = std::stod(w[3]) + std::stod(w[5]) / 60;
+        const double lon = std::stod(w[8]) + std::stod(w[10]) / 60;
+        const LatLon fix{w[2] == "S" ? -lat : lat, w[7] == "W" ? -lon : lon};
+        const LatLon boat = spheretest::destination(c.b, 140, c.distance);
+        EXPECT_LT(spheretest::haversineNm(fix, boat), 0.1) << lines[0];
+        EXPECT_NEAR(std::stod(lines[2].substr(lines[2].find("Landmark") + 9)), c.distance, 0.1)
+            << lines[2];
+        EXPECT_EQ(plotItems(DrawItem::Kind::Circle, kFixRed).size(), 1u);
+    }
+    EXPECT_TRUE(env.messages.calls.empty());
 }
 
 TEST_F(ProtractorWindowTest, PlotMessagesFitThePlot) {
