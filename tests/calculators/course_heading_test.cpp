@@ -293,7 +293,8 @@ TEST(HeadingCalculator, HeadingsAgainstTheTriangleOfVelocities) {
         // at 1.28 knots.
         {"current stronger, two headings", {"30", "2", "0", "0", "3"}, "78.6", "3.9"},
         {"current stronger, two headings, near north", {"350", "2", "0", "0", "3"}},
-        // Settles where the current turns the course made good quickly.
+        // Current across at half the boat's speed: sin(H - 90) = 0.5, over
+        // ground 6 cos 30 = 5.2.
         {"current across at 3", {"90", "6", "0", "0", "3"}, "120.0", "5.2"},
         // No speed through the water, the current along the course: the
         // course, at the current's speed, whatever the leeway.
