@@ -19,6 +19,9 @@ using ephemeris::SinD;
 using platform::generalText;
 using platform::Problem;
 
+constexpr double kMetresPerNauticalMile = 1852;
+constexpr double kMetresPerStatuteMile = 1609.344;
+
 // One correction each way towards -180..180; a longitude still outside after
 // it (more than a turn away) loses its whole turns too, so no longitude is
 // ever shown beyond 180.
@@ -168,12 +171,13 @@ std::string greatCircleDistance(const GreatCircleInput& input) {
                      std::cos(lon1) * std::cos(lat1) * std::cos(lat2) * std::cos(lon2);
     const double c = ArcCos(X);
     const double D = c * 3437.74677;
+    const double statute = D * kMetresPerNauticalMile / kMetresPerStatuteMile;
 
-    if (!allFinite({D, D * 1.15})) {
+    if (!allFinite({D, statute})) {
         return std::string("Distance ") + kUndefinedText;
     }
     return ephemeris::RoundedText(D, 1) + " nautical miles" + "       " +
-           ephemeris::RoundedText(D * 1.15, 1) + " statute miles";
+           ephemeris::RoundedText(statute, 1) + " statute miles";
 }
 
 Problem greatCircleProblem(const GreatCircleInput& input) {
@@ -235,7 +239,7 @@ AltitudeResult altitudeAzimuth(const AltitudeInput& input) {
     const double Zn = SinD(LHA) >= 0 ? 360 - Z : Z;
 
     AltitudeResult out;
-    out.Altitude = "Hc = " + degreesMinutesText(Hc);
+    out.Altitude = "Hc = " + signedDegreesMinutesText(Hc);
     out.Azimuth = resultText("Azimuth = ", Zn, 1, "° ");
     return out;
 }
@@ -278,8 +282,9 @@ SumnerResult sumnerLongitudes(const SumnerInput& input) {
         if (!std::isfinite(lon)) {
             return std::string(words) + kUndefinedText;
         }
+        // The letter carries the side, the figure none.
         const bool west = ephemeris::RoundDegMin(lon, 1).Sign < 0;
-        return std::string(words) + (west ? "W " : "E ") + degreesMinutesText(lon);
+        return std::string(words) + (west ? "W " : "E ") + degreesMinutesText(std::fabs(lon));
     };
     out.WestSide = text("LON west side = ", LonW);
     out.EastSide = text("LON east side = ", LonE);

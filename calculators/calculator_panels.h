@@ -82,8 +82,9 @@ struct GreatCircleInput {
     AngleField Lon2;
 };
 
-// "2732 nautical miles       3141.8 statute miles": the central angle by the
-// spherical law of cosines, 3437.74677 n.mi. per radian, rounded to 0.1.
+// "2732.0 nautical miles       3143.9 statute miles": the central angle by
+// the spherical law of cosines, 3437.74677 n.mi. per radian; statute miles
+// of 1609.344 m to the n.mi. of 1852 m; both rounded to 0.1.
 std::string greatCircleDistance(const GreatCircleInput& input);
 
 // Minutes 0 to below 60, latitudes not above 90, longitudes not above 180.
@@ -117,11 +118,13 @@ struct AltitudeInput {
 };
 
 struct AltitudeResult {
-    std::string Altitude;  // "Hc = 57° 29.1'" (degrees without their sign)
+    std::string Altitude;  // "Hc = 57° 29.1'", below the horizon "Hc = -0° 30.0'"
     std::string Azimuth;   // "Azimuth = 240.9° "
 };
 
-// Hc to 0.1' and the azimuth to 0.1 degree (359.96 reads 360).
+// Hc to 0.1', a minus sign in front of the degrees below the horizon (none
+// when it rounds to 0° 0.0'), and the azimuth to 0.1 degree (359.96 reads
+// 360).
 AltitudeResult altitudeAzimuth(const AltitudeInput& input);
 
 // Minutes 0 to below 60, latitude and declination 0 to 90, longitude not
@@ -138,7 +141,7 @@ struct SumnerInput {
 };
 
 struct SumnerResult {
-    std::string WestSide;  // "LON west side = W 129° 58.6'"
+    std::string WestSide;  // "LON west side = W 129° 58.6'", the figure unsigned
     std::string EastSide;  // "LON east side = W 70° 1.3'"
     // The altitude circle does not reach the latitude: this message, and
     // both sides empty.
@@ -150,8 +153,9 @@ inline constexpr const char* kSumnerUnreachableText =
 
 // The meridian angle t at which the altitude circle crosses the latitude;
 // longitudes -t - GHA and t - GHA, each with one wrap into -180..180, to
-// 0.1'. A cosine of t beyond +-(1 + 1e-12) has no crossing (Unreachable);
-// within it the circle touches the latitude on one meridian (t = 0 or 180).
+// 0.1', the side in the letter and the figure unsigned. A cosine of t
+// beyond +-(1 + 1e-12) has no crossing (Unreachable); within it the circle
+// touches the latitude on one meridian (t = 0 or 180).
 SumnerResult sumnerLongitudes(const SumnerInput& input);
 
 // Minutes 0 to below 60, latitude, observed altitude and declination 0 to
@@ -161,9 +165,9 @@ platform::Problem sumnerProblem(const SumnerInput& input);
 // ---- Circle of position from two landmarks -------------------------------
 
 struct CircleCentreInput {
-    AngleField Lat1;  // the western landmark; Negative = "South"
+    AngleField Lat1;  // the landmark on the left seen from the boat; Negative = "South"
     AngleField Lon1;  // Negative = "West"
-    AngleField Lat2;  // the eastern landmark
+    AngleField Lat2;  // the landmark on the right
     AngleField Lon2;
     AngleField Angle;  // measured between them, never negative
 };

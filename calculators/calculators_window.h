@@ -80,7 +80,7 @@ class Form10 : public platform::ui::Form {
     platform::ui::Label Label79;  // "Longitude #1"
     AngleBoxes lon1Boxes;
     SignOptions lon1Signs;
-    platform::ui::Label Label83;  // "Known most Western Landmark"
+    platform::ui::Label Label83;  // "Landmark #1: on the left as seen from the boat"
     platform::ui::Label Line2;    // white line between the landmarks
     platform::ui::Label Label75;  // "Latitude #2"
     AngleBoxes lat2Boxes;
@@ -88,7 +88,7 @@ class Form10 : public platform::ui::Form {
     platform::ui::Label Label72;  // "Longitude #2"
     AngleBoxes lon2Boxes;
     SignOptions lon2Signs;
-    platform::ui::Label Label84;  // "Known most Eastern Landmark"
+    platform::ui::Label Label84;  // "Landmark #2: on the right as seen from the boat"
     platform::ui::Label Label87;  // "Measured Angle"
     AngleBoxes angleBoxes;
     platform::ui::CommandButton Command17;

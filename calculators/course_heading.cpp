@@ -1,5 +1,6 @@
 #include "calculators/course_heading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculators/panel_text.h"
@@ -37,25 +38,16 @@ double courseOf(const Track& t) {
     return course;
 }
 
-// Brought into 0 <= H < 6.28318 a turn at a time. A heading thousands of
-// turns away (a desired course far outside 0-360) is reduced by whole turns
-// at once first, so that the steps end. Not finite: no heading.
-double intoOneTurn(double H) {
-    if (!std::isfinite(H)) {
-        return H;
+// A heading brought into 0 <= H < 360. One that rounds to north reads 360
+// for a desired course of 360, 0 otherwise.
+double shownHeading(double H, double desired) {
+    H = std::fmod(H, 360);
+    if (H < 0) {
+        H = H + 360;
     }
-    if (std::fabs(H) > 1000 * kCourseTurn) {
-        H = H - std::floor(H / kCourseTurn) * kCourseTurn;
-    }
-    for (int guard = 0; guard < 2000 && H < 0; ++guard) {
-        H = H + kCourseTurn;
-    }
-    for (int guard = 0; guard < 2000 && H >= kCourseTurn; ++guard) {
-        H = H - kCourseTurn;
-    }
-    // Beyond the precision of a double no turn is left to show.
-    if (!(H >= 0 && H < kCourseTurn)) {
-        return std::nan("");
+    const double shown = RoundTo(H, 1);
+    if (shown == 0 || shown == 360) {
+        return desired == 360 ? 360 : 0;
     }
     return H;
 }
@@ -144,29 +136,30 @@ HeadingResult headingToSteer(const HeadingInput& input) {
     const double D = desired * kRad;
     const Drift d = driftOf(input.Speed, input.Leeway, input.CurrentDirection, input.CurrentSpeed);
 
-    // The water track must cancel the current across the course and leave a
-    // speed along it.
+    // Across the course the water track must cancel the current,
+    // V sin(H + L - D) = -W sin(C - D), and leave a speed along it. A boat
+    // as fast as a current setting against the course only stems it: what
+    // is left along the course is then 0 but for rounding.
     const double across = d.W * std::sin(d.C - D);
-    if (std::fabs(across) > d.V ||
-        !(std::sqrt(d.V * d.V - across * across) + d.W * std::cos(d.C - D) > 0)) {
+    const double along = std::sqrt(d.V * d.V - across * across) + d.W * std::cos(d.C - D);
+    if (std::fabs(across) > d.V || !(along > 1e-9 * std::max(d.V, d.W))) {
         out.HeadingLine = kCourseUnreachableText;
         return out;
     }
-
-    double H = D;
-    Track t;
-    for (int i = 0; i < 100; ++i) {
-        t = groundTrack(H, d.L, d.V, d.C, d.W);
-        H = H + 0.1 * (D - courseOf(t));
-    }
-    // The course made good at the heading reached, against the desired one
-    // with the difference folded into -180..180.
-    const double miss = desired - courseOf(groundTrack(H, d.L, d.V, d.C, d.W)) * kDeg;
+    // Of the two water tracks that cancel it, the one ahead of the beam
+    // makes the greater speed along the course. With no speed through the
+    // water the current alone carries the boat: the heading is the course.
+    const double H = d.V > 0 ? D + std::asin(-across / d.V) - d.L : D;
+    const Track t = groundTrack(H, d.L, d.V, d.C, d.W);
+    // A course made good that misses the desired one (a ground track beyond
+    // a double) is no heading.
+    const double miss = desired - courseOf(t) * kDeg;
     if (!(std::fabs(miss - 360 * std::floor((miss + 180) / 360)) <= 0.1)) {
         out.HeadingLine = kHeadingNotFoundText;
         return out;
     }
-    out.HeadingLine = resultText("Heading course = ", intoOneTurn(H) * kDeg, 1, " deg from true N");
+    out.HeadingLine =
+        resultText("Heading course = ", shownHeading(H * kDeg, desired), 1, " deg from true N");
     out.SpeedLine = resultText("Speed over ground = ", speedOf(t), 1, " knots");
     return out;
 }

@@ -62,8 +62,8 @@ struct HeadingInput {
 // nothing is left to move along it.
 inline constexpr const char* kCourseUnreachableText =
     "This course cannot be made good with this speed and current";
-// The heading line when the steps end on a heading whose course made good is
-// more than 0.1 degree from the desired one.
+// The heading line when the heading found does not make good the desired
+// course within 0.1 degree.
 inline constexpr const char* kHeadingNotFoundText =
     "No heading was found that makes good this course";
 
@@ -77,14 +77,17 @@ struct HeadingResult {
     platform::Problem Refused;
 };
 
-// Exactly 100 steps of H = H + 0.1 (desired - course made good at H), from
-// H = desired; the error is not folded into +-pi. Speed over ground at the
-// heading before the last step; the heading brought into 0..6.28318.
-// Before the steps: the boxes are checked (Refused); a course
-// with the current across it stronger than the speed through the water
-// (|W sin(C - D)| > V), or with a speed along it of 0 or less, cannot be
-// made good. After them, a heading whose course made good misses the
-// desired one by more than 0.1 degree is no heading.
+// The heading H at which the water track (speed V along H + L) cancels the
+// current across the desired course D, sin(H + L - D) = -W sin(C - D) / V;
+// of the two such headings the one with the greater speed along D. Speed
+// over ground at that heading. Shown in 0..360; a heading that rounds to
+// north reads 360 for a desired 360 and 0 otherwise. With no speed through
+// the water and the current along D the heading is D.
+// Before: the boxes are checked (Refused); a course with the current across
+// it stronger than the speed through the water (|W sin(C - D)| > V), or with
+// a speed along it of 0 or less (below 1e-9 of the speeds), cannot be made
+// good. After: a heading whose course made good misses the desired one by
+// more than 0.1 degree (a ground track beyond a double) is no heading.
 HeadingResult headingToSteer(const HeadingInput& input);
 
 }  // namespace calculators

@@ -63,7 +63,7 @@ std::string degreesMinutesText(double X) {
     return shownDegMinText(ephemeris::RoundDegMin(X, 1));
 }
 
-std::string hourAngleText(double X) {
+std::string hourAngleDegreesMinutesText(double X) {
     return shownDegMinText(ephemeris::RoundHourAngle(X, 1));
 }
 

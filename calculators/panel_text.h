@@ -60,7 +60,7 @@ std::string resultText(const std::string& words, double value, int Places,
 std::string degreesMinutesText(double X);
 // The same for an hour angle of 0 to 360: one that rounds up to 360° shows
 // "0° 0.0'".
-std::string hourAngleText(double X);
+std::string hourAngleDegreesMinutesText(double X);
 
 // The same angle with its sign in front ("-5° 30'", "-0° 30'"); no sign when
 // it rounds to zero.

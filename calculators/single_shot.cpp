@@ -73,14 +73,17 @@ SingleShotResult singleShotReduction(const SingleShotInput& input) {
     out.Offset = resultText("Offset Distance = ", std::fabs(p), 2,
                             std::string(" nautical miles ") + (p < 0 ? "Away" : "Towards"));
 
-    // The hour angle from 0 to 360, east of the meridian beyond 180.
+    // The hour angle from 0 to 360, east of the meridian beyond 180. The
+    // side is read from the figure shown: 0° 0.0' and 180° 0.0' are west.
     if (LHA < 0) {
         LHA = LHA + 360;
     }
-    const char* side = LHA > 180 ? "E" : "W";
+    const ephemeris::RoundedDegMin shown = ephemeris::RoundHourAngle(LHA, 1);
+    const char* side = shown.Deg > 180 || (shown.Deg == 180 && shown.Min > 0) ? "E" : "W";
     const std::string lhaWords = "Local Hour Angle LHA = ";
-    out.Lines.push_back(std::isfinite(LHA) ? lhaWords + hourAngleText(LHA) + "    " + side
-                                           : lhaWords + kUndefinedText);
+    out.Lines.push_back(std::isfinite(LHA)
+                            ? lhaWords + hourAngleDegreesMinutesText(LHA) + "    " + side
+                            : lhaWords + kUndefinedText);
     out.Lines.push_back(angleLine("Apparent Altitude Ha = ", Ha));
     out.Lines.push_back(angleLine("Parallax in altitude PA = ", PA));
     return out;

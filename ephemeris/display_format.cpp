@@ -238,7 +238,7 @@ std::string RoundedText(double X, int Places) {
     return std::string(buffer, result.ptr);
 }
 
-std::string HourAngleText(double X, int Places) {
+std::string HourAngleDecimalText(double X, int Places) {
     const int places = clampPlaces(Places);
     return RoundTo(X, places) == 360 ? RoundedText(0, places) : RoundedText(X, places);
 }

@@ -141,7 +141,7 @@ std::string RoundedTextBelow(double X, int Places, double Limit);
 std::string RoundedText(double X, int Places);
 // An hour angle of degrees as RoundedText writes it, except that one rounding
 // up to 360 is written as 0 ("0.000", never "360.000").
-std::string HourAngleText(double X, int Places);
+std::string HourAngleDecimalText(double X, int Places);
 
 // --- Nutation and obliquity ------------------------------------------------
 

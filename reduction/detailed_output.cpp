@@ -107,7 +107,7 @@ DetailedOutputArray detailedOutput(const ReductionResult& r, const SightLog& log
             std::string line = padRight(row.label, kLabelWidth);
             for (int i = first; i <= last; ++i) {
                 const double value = row.value(r.Sights[i]);
-                const std::string text = row.hourAngle ? ephemeris::HourAngleText(value, 3)
+                const std::string text = row.hourAngle ? ephemeris::HourAngleDecimalText(value, 3)
                                                        : ephemeris::RoundedText(value, 3);
                 line +=
                     padLeft(text, kValueWidth) + padRight(std::string(" ") + row.unit, kUnitWidth);

@@ -194,11 +194,16 @@ TEST(GreatCirclePanel, WorkedDistances) {
         std::string text;
     };
     const Case cases[] = {
-        // Worked values of the great-circle panel.
+        // Worked values of the great-circle panel; statute miles are
+        // n.mi. x 1852 / 1609.344: 2731.959 n.mi. is 3143.88 statute miles.
         {{north("40", "0"), west("70", "0"), north("50", "0"), west("5", "0")},
-         "2732.0 nautical miles       3141.8 statute miles"},
+         "2732.0 nautical miles       3143.9 statute miles"},
+        // A quarter of the equator, 5400 n.mi.: 6214.21 statute miles.
         {{north("0", "0"), east("0", "0"), north("0", "0"), east("90", "0")},
-         "5400.0 nautical miles       6210.0 statute miles"},
+         "5400.0 nautical miles       6214.2 statute miles"},
+        // Sydney to Valparaiso: 6116.25 n.mi., 7038.46 statute miles.
+        {{south("33", "52"), east("151", "12"), south("33", "2"), west("71", "37")},
+         "6116.3 nautical miles       7038.5 statute miles"},
         {{south("33", "51.6"), east("151", "12.6"), south("33", "51.6"), east("151", "12.6")},
          "0.0 nautical miles       0.0 statute miles"},
         {{north(kHuge.c_str(), kHuge.c_str()), west("0", "0"), north("0", "0"), west("0", "0")},
@@ -291,17 +296,27 @@ TEST(AltitudePanel, WorkedAltitudesAndAzimuths) {
          {north("40", "0"), west("70", "0"), {"70", "0"}, north("10", "0")},
          "Hc = 60° 0.0'",
          "Azimuth = 180.0° "},
-        // Below the horizon: 90 - 170° 20.55' = -80° 20.55' shows without
-        // its sign, rounded half away from zero.
+        // Below the horizon: 90 - 170° 20.55' = -80° 20.55', its sign in
+        // front, rounded half away from zero.
         {"below, -80",
          {north("0", "0"), east("0", "0"), {"170", "20.55"}, north("0", "0")},
-         "Hc = 80° 20.6'",
+         "Hc = -80° 20.6'",
          "Azimuth = 270.0° "},
-        // Between 0 and -1 degree the sign shows on the minutes.
+        // Between 0 and -1 degree the sign moves in front too.
         {"below, -0.5",
          {north("0", "0"), east("0", "0"), {"90", "30"}, north("0", "0")},
-         "Hc = 0° -30.0'",
+         "Hc = -0° 30.0'",
          "Azimuth = 270.0° "},
+        // -0.02' rounds to 0° 0.0': no sign.
+        {"below, rounds to 0",
+         {north("0", "0"), east("0", "0"), {"90", "0.02"}, north("0", "0")},
+         "Hc = 0° 0.0'",
+         "Azimuth = 270.0° "},
+        // At lower transit, 40° N and Dec S 20: 40 - 20 - 90 = -70, due north.
+        {"below, -70 at lower transit",
+         {north("40", "0"), east("0", "0"), {"180", "0"}, south("20", "0")},
+         "Hc = -70° 0.0'",
+         "Azimuth = 360.0° "},
         {"overflowing",
          {north(kHuge.c_str(), kHuge.c_str()), west("0", "0"), {"0", "0"}, north("0", "0")},
          undefined("Hc = "),
@@ -335,16 +350,17 @@ TEST(SumnerPanel, WorkedLongitudes) {
          {north("40", "0"), {"57", "30"}, {"100", "0"}, north("20", "0")},
          "LON west side = W 129° 58.7'",
          "LON east side = W 70° 1.3'"},
-        // t = 90: -0.5 keeps its sign on the minutes; -180.5 wraps to 179.5 E.
+        // t = 90: -0.5 is west, its letter saying so and the figure
+        // unsigned; -180.5 wraps to 179.5 E.
         {"equator",
          {north("0", "0"), {"0", "0"}, {"90", "30"}, north("0", "0")},
          "LON west side = E 179° 30.0'",
-         "LON east side = W 0° -30.0'"},
+         "LON east side = W 0° 30.0'"},
         // The equator case with a GHA two turns larger: the same longitudes.
         {"GHA two turns on",
          {north("0", "0"), {"0", "0"}, {"810", "30"}, north("0", "0")},
          "LON west side = E 179° 30.0'",
-         "LON east side = W 0° -30.0'"},
+         "LON east side = W 0° 30.0'"},
         // A typed minus sign changes nothing; only the options give signs.
         {"minus ignored",
          {north("-40", "-0"), {"-57", "-30"}, {"-100", "0"}, north("20", "-0")},

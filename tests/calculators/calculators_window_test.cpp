@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -22,7 +23,9 @@
 #include "calculators/course_calculator_window.h"
 #include "calculators/protractor_window.h"
 #include "calculators/single_shot_window.h"
+#include "platform/numtext.h"
 #include "reduction/sight_entry_window.h"
+#include "tests/calculators/sphere_geometry.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/ui_test_support.h"
 
@@ -262,7 +265,7 @@ TEST_F(CalculatorsWindowTest, GreatCircleAndRefractionThroughTheFields) {
     uitest::userType(f.Text30, "50");
     uitest::userType(f.Text32, "5");
     uitest::userClick(f.Command12);
-    EXPECT_EQ(f.Label63.caption(), "2732.0 nautical miles       3141.8 statute miles");
+    EXPECT_EQ(f.Label63.caption(), "2732.0 nautical miles       3143.9 statute miles");
 
     uitest::userClick(f.Command15);
     uitest::userType(f.Text36, "10");
@@ -919,7 +922,7 @@ TEST_F(CalculatorsWindowTest, EveryTextFitsWithinEightHundredBySixHundred) {
     f.Label4.setCaption("Estimated Latitude S 89° 59'");
     f.Label44.setCaption(
         "Compensate for land horizon by subtracting 88.8' from the measured sextant altitude");
-    f.Label63.setCaption("10800 nautical miles       12420 statute miles");
+    f.Label63.setCaption("10800.0 nautical miles       12428.4 statute miles");
     f.Label65.setCaption(" Refraction correction = undefined for these inputs");
     f.Label25.setCaption("LON west side = W 179° 59.9'");
     f.Label40.setCaption("LON east side = W 179° 59.9'");
@@ -937,6 +940,77 @@ TEST_F(CalculatorsWindowTest, EveryTextFitsWithinEightHundredBySixHundred) {
     single.showModeless();
     single.Label5.setCaption("Offset Distance = 5400 nautical miles Towards");
     expectNothingClipped(single);
+}
+
+// A boat at 45° N 10° W with two landmarks 4 n.mi. off on 150 and 210: the
+// boat faces south, so the one on 150 is on its left. Entered as the labels
+// say, left first, the circle of the panel runs through the boat.
+TEST_F(CalculatorsWindowTest, CircleOfPositionWithTheLandmarksAsTheLabelsSay) {
+    using spheretest::LatLon;
+    Form10& f = form();
+    f.showModeless();
+    uitest::userClick(f.Command14);
+    EXPECT_EQ(f.Label83.caption(), "Landmark #1: on the left as seen from the boat");
+    EXPECT_EQ(f.Label84.caption(), "Landmark #2: on the right as seen from the boat");
+
+    const LatLon boat{45, -10};
+    // Degrees and minutes to 0.01', as typed; the position they give.
+    const auto typed = [](double angle) {
+        const double a = std::fabs(angle);
+        const double deg = std::floor(a);
+        char minutes[16];
+        std::snprintf(minutes, sizeof minutes, "%.2f", (a - deg) * 60);
+        return std::make_pair(platform::generalText(deg), std::string(minutes));
+    };
+    const auto typedValue = [&typed](double angle) {
+        const auto [deg, min] = typed(angle);
+        return std::copysign(std::stod(deg) + std::stod(min) / 60, angle);
+    };
+    const auto landmarkAt = [&](double bearing) {
+        const LatLon p = spheretest::destination(boat, bearing, 4);
+        return LatLon{typedValue(p.Lat), typedValue(p.Lon)};
+    };
+    const LatLon left = landmarkAt(150);
+    const LatLon right = landmarkAt(210);
+    const auto type = [&typed](TextBox& degrees, TextBox& minutes, double angle) {
+        const auto [deg, min] = typed(angle);
+        uitest::userType(degrees, deg);
+        uitest::userType(minutes, min);
+    };
+    // North and West are preselected.
+    type(f.Text43, f.Text44, left.Lat);
+    type(f.Text41, f.Text42, left.Lon);
+    type(f.Text39, f.Text40, right.Lat);
+    type(f.Text35, f.Text38, right.Lon);
+    // The angle the boat measures between them, about 60 degrees.
+    const double angle = typedValue(spheretest::seenAngleDeg(boat, left, right));
+    type(f.Text45, f.Text46, angle);
+    ASSERT_NEAR(angle, 60, 0.2);
+    uitest::userClick(f.Command17);
+    EXPECT_TRUE(env.log.empty());
+
+    double east = 0;
+    double north = 0;
+    char eastWord[8] = {};
+    char northWord[8] = {};
+    ASSERT_EQ(std::sscanf(f.Label76.caption().c_str(),
+                          "Center of arc is %lf nm %7s ,  %lf nm %7s from 1st point", &east,
+                          eastWord, &north, northWord),
+              4)
+        << f.Label76.caption();
+    EXPECT_EQ(std::string(eastWord), "West");
+    EXPECT_EQ(std::string(northWord), "North");
+    EXPECT_NEAR(east, 2.00, 0.005);
+    // The centre from landmark #1, its departure taken at the mean latitude.
+    const double k = spheretest::kTrueRad;
+    const double centreLat = left.Lat + north / 60;
+    const LatLon centre{centreLat,
+                        left.Lon - east / (60 * std::cos((left.Lat + centreLat) / 2 * k))};
+    // The inscribed angle: radius = chord / (2 sin angle), 2.31 n.mi.
+    const double radius = spheretest::haversineNm(left, right) / (2 * std::sin(angle * k));
+    ASSERT_NEAR(radius, 2.31, 0.01);
+    // On the circle within the 0.01 n.mi. the centre is shown to.
+    EXPECT_NEAR(spheretest::haversineNm(boat, centre), radius, 0.01);
 }
 
 }  // namespace

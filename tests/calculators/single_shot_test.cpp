@@ -99,6 +99,28 @@ TEST(SingleShotReduction, WorkedSights) {
           "60° 5.6'",
           "5.56 nautical miles Towards",
           {"0° 0.0'    W", "60° 5.6'", "0° 0.0'"}}},
+        // GHA 93° 31.56' from 93° 31.58' W: LHA -0.02' is 359.9997, shown
+        // 0° 0.0' and so west. Hc 60° (a hair below), the body due south
+        // (Zn 179.9993), Ho 0: 3600 n.mi. away.
+        {"LHA shown as 0",
+         sight("", "", "", "", "", "", "", "93", "31.56", "10", "0", false, "40", "0", false, "93",
+               "31.58", true),
+         {"60° 0.0'",
+          "180.0",
+          "0° 0.0'",
+          "3600.00 nautical miles Away",
+          {"0° 0.0'    W", "0° 0.0'", "0° 0.0'"}}},
+        // GHA 273° 31.58' from 93° 31.56' W: LHA 180.0003, shown 180° 0.0'
+        // and so west. Lower transit: Hc 40 + 10 - 90 = -40, the body due
+        // north (Zn 0.0004), 2400 n.mi. towards it.
+        {"LHA shown as 180",
+         sight("", "", "", "", "", "", "", "273", "31.58", "10", "0", false, "40", "0", false, "93",
+               "31.56", true),
+         {"-40° 0.0'",
+          "0.0",
+          "0° 0.0'",
+          "2400.00 nautical miles Towards",
+          {"180° 0.0'    W", "0° 0.0'", "0° 0.0'"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -268,7 +268,7 @@ TEST(RoundedText, EveryDecimalOfThePlaceAndHourAnglesBelow360) {
         double x;
         int places;
         const char* text;       // RoundedText
-        const char* hourAngle;  // HourAngleText
+        const char* hourAngle;  // HourAngleDecimalText
     };
     const Case cases[] = {
         {56.9, 2, "56.90", "56.90"},    // a trailing zero is kept
@@ -284,7 +284,7 @@ TEST(RoundedText, EveryDecimalOfThePlaceAndHourAnglesBelow360) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ephemeris::RoundedText(c.x, c.places), c.text) << c.x;
-        EXPECT_EQ(ephemeris::HourAngleText(c.x, c.places), c.hourAngle) << c.x;
+        EXPECT_EQ(ephemeris::HourAngleDecimalText(c.x, c.places), c.hourAngle) << c.x;
     }
 }
 
