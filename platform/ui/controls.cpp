@@ -268,6 +268,9 @@ QWidget* makeTextWidget(TextBox::Kind kind) {
         // cost with the square of a long run without blanks; such a run
         // scrolls sideways instead.
         edit->setWordWrapMode(QTextOption::WordWrap);
+        // Tab moves on to the next control as in every other box; a tab
+        // character comes only with a text written from code.
+        edit->setTabChangesFocus(true);
         return edit;
     }
     return new QLineEdit;
