@@ -230,7 +230,9 @@ bool fillNow(app::App& app, double ZoneHours, const NowBoxes& boxes) {
 
 bool fillNowInSettingsZone(app::App& app, const NowBoxes& boxes) {
     const std::string zone = app.form7().Text2.text();
-    if (const platform::Problem problem = platform::settingsZoneProblem(zone)) {
+    if (const platform::Problem problem = platform::zoneTextProblem(
+            zone, platform::kSettingsZoneLabel, platform::kSetZoneInPlanner,
+            platform::NotANumber::IsNotANumber)) {
         platform::ui::warnProblem(app.messages(), *problem);
         return false;
     }
