@@ -690,4 +690,18 @@ void onSelectionChange(std::initializer_list<OptionButton*> options,
     }
 }
 
+void onTextChange(const std::vector<TextBox*>& boxes, const std::function<void()>& handler) {
+    for (TextBox* box : boxes) {
+        // The box's text at the handler's last run for it.
+        auto last = std::make_shared<std::string>(box->text());
+        box->onChange([box, last, handler] {
+            std::string now = box->text();
+            if (now != *last) {
+                *last = std::move(now);
+                handler();
+            }
+        });
+    }
+}
+
 }  // namespace platform::ui
