@@ -203,8 +203,12 @@ void Form8::Command2_Click() {
 }
 
 void Form8::Command4_Click() {
-    // The settings window's zone, not this window's Text10.
-    almanac::fillNowInSettingsZone(app_, {Text15, Text14, Text13, &Text12, &Text17, &Text8});
+    // The zone this window shows, read as the planner reads its own.
+    if (const platform::Problem problem = platform::zoneTextProblem(Text10.text())) {
+        platform::ui::warnProblem(app_.messages(), *problem);
+        return;
+    }
+    almanac::fillNow(app_, Val(Text10), {Text15, Text14, Text13, &Text12, &Text17, &Text8});
 }
 
 void Form8::List1_Click() {
