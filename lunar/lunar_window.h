@@ -2,7 +2,8 @@
 // with the limbs, the air, the date and chronometer UTC of the measurement,
 // the body measured to, and the clearing's five lines, emptied by an edit of
 // anything they were computed from; "Now" takes the date and time from the
-// clock in the window's own time zone, and two menu items keep the inputs in a lunar-distance file.
+// clock in the window's own time zone, and two menu items keep the inputs in
+// a lunar-distance file.
 #pragma once
 
 #include <string>

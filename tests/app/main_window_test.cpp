@@ -3,10 +3,6 @@
 // menu handlers with scripted file dialogs.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
-
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
