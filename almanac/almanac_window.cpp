@@ -87,12 +87,15 @@ Form12::Form12(app::App& app)
             List1_Click();
         }
     });
-    Text1.onChange([this] { Text1_Change(); });
-    Text2.onChange([this] { Text2_Change(); });
-    Text3.onChange([this] { Text3_Change(); });
-    Text4.onChange([this] { Text4_Change(); });
-    Text5.onChange([this] { Text5_Change(); });
-    Text6.onChange([this] { Text6_Change(); });
+    // A write of the text a box already holds (the menu's Delta T) leaves
+    // the printouts.
+    platform::ui::onTextChange({&Text1}, [this] { Text1_Change(); });
+    platform::ui::onTextChange({&Text2}, [this] { Text2_Change(); });
+    platform::ui::onTextChange({&Text3}, [this] { Text3_Change(); });
+    platform::ui::onTextChange({&Text4}, [this] { Text4_Change(); });
+    platform::ui::onTextChange({&Text5}, [this] { Text5_Change(); });
+    platform::ui::onTextChange({&Text6}, [this] { Text6_Change(); });
+    platform::ui::onTextChange({&Text11}, [this] { Text11_Change(); });
 }
 
 Form12::~Form12() = default;
@@ -163,25 +166,28 @@ void Form12::Command2_Click() {
 }
 
 void Form12::Text1_Change() {
-    dateOrTimeChanged();
+    clearPrintouts();
 }
 void Form12::Text2_Change() {
-    dateOrTimeChanged();
+    clearPrintouts();
 }
 void Form12::Text3_Change() {
-    dateOrTimeChanged();
+    clearPrintouts();
 }
 void Form12::Text4_Change() {
-    dateOrTimeChanged();
+    clearPrintouts();
 }
 void Form12::Text5_Change() {
-    dateOrTimeChanged();
+    clearPrintouts();
 }
 void Form12::Text6_Change() {
-    dateOrTimeChanged();
+    clearPrintouts();
+}
+void Form12::Text11_Change() {
+    clearPrintouts();
 }
 
-void Form12::dateOrTimeChanged() {
+void Form12::clearPrintouts() {
     Picture1.clear();
     Picture2.clear();
     clearingPick_ = true;
@@ -230,7 +236,9 @@ bool fillNow(app::App& app, double ZoneHours, const NowBoxes& boxes) {
 
 bool fillNowInSettingsZone(app::App& app, const NowBoxes& boxes) {
     const std::string zone = app.form7().Text2.text();
-    if (const platform::Problem problem = platform::settingsZoneProblem(zone)) {
+    if (const platform::Problem problem = platform::zoneTextProblem(
+            zone, platform::kSettingsZoneLabel, platform::kSetZoneInPlanner,
+            platform::NotANumber::IsNotANumber)) {
         platform::ui::warnProblem(app.messages(), *problem);
         return false;
     }

@@ -1,7 +1,7 @@
 // The perpetual almanac window: a UT date and time, a body picked in the
 // list, and the printout of the body and of the instant (almanac/
-// perpetual_almanac.h). A changed date or time clears both printouts and the
-// pick, so no printout of another instant stays on view.
+// perpetual_almanac.h). A changed date, time or Delta T clears both printouts
+// and the pick, so no printout of another instant stays on view.
 #pragma once
 
 #include <optional>
@@ -36,13 +36,15 @@ class Form12 : public platform::ui::Form {
     void Command4_Click();  // "Now": the clock's UT into the six boxes
     void Command5_Click();  // "Print"
     void Command2_Click();  // "CLOSE": hides the window
-    // The year, month, day, hour, minute and second boxes (all alike).
+    // The year, month, day, hour, minute, second and Delta T boxes (all
+    // alike), run when the box's text changes.
     void Text1_Change();
     void Text2_Change();
     void Text3_Change();
     void Text4_Change();
     void Text5_Change();
     void Text6_Change();
+    void Text11_Change();
 
     // ------------------------------------------------------------- controls
     platform::ui::Label labelStep1;  // "Step 1) enter date, time"
@@ -78,13 +80,13 @@ class Form12 : public platform::ui::Form {
     platform::ui::CommandButton Command2;  // "CLOSE"
 
   private:
-    // The six date and time boxes: both pictures cleared, nothing picked,
-    // and nothing printed.
-    void dateOrTimeChanged();
+    // The date, time and Delta T boxes: both pictures cleared, nothing
+    // picked, and nothing printed.
+    void clearPrintouts();
 
     app::App& app_;
-    // Set while a changed date or time clears the pick, so that the list's
-    // click handler does not print the time block again.
+    // Set while a changed input clears the pick, so that the list's click
+    // handler does not print the time block again.
     bool clearingPick_ = false;
 };
 
@@ -108,9 +110,9 @@ struct NowBoxes {
 // nothing and gives false.
 bool fillNow(app::App& app, double ZoneHours, const NowBoxes& boxes);
 
-// "Now" in the settings window's zone (the almanac, rise/set and lunar
-// windows): a zone text that is not a number, or beyond any place's, shows
-// a "Warning!" that says where to set it, writes nothing and gives false.
+// "Now" in the settings window's zone (the almanac and rise/set windows): a
+// zone text that is not a number, or beyond any place's, shows a "Warning!"
+// that says where to set it, writes nothing and gives false.
 bool fillNowInSettingsZone(app::App& app, const NowBoxes& boxes);
 
 }  // namespace almanac

@@ -93,10 +93,9 @@ Form13::Form13(app::App& app)
 
     // The four lines belong to the date, position and Delta T they were
     // computed from: an edit of any of them takes the lines away.
-    for (platform::ui::TextBox* input :
-         {&Text1, &Text2, &Text3, &Text113, &Text8, &Text114, &Text7, &Text11}) {
-        input->onChange([this] { clearLines(); });
-    }
+    platform::ui::onTextChange(
+        {&Text1, &Text2, &Text3, &Text113, &Text8, &Text114, &Text7, &Text11},
+        [this] { clearLines(); });
     platform::ui::onSelectionChange({&Option1, &Option2}, [this] { clearLines(); });
     platform::ui::onSelectionChange({&Option4, &Option3}, [this] { clearLines(); });
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <filesystem>
 
 #include "almanac/almanac_window.h"
@@ -215,8 +214,6 @@ Form1::Form1(app::App& app)
         right->setAlignment(platform::ui::Label::AlignRight);
     }
     labelCourseRange.setFontSize(7);
-    // Tab moves on to the next box; the notes take no tab characters.
-    Text112.plainTextEdit()->setTabChangesFocus(true);
 
     Option5.setValue(true);  // eye height in metres
     Option1.setValue(true);  // North

@@ -20,9 +20,8 @@ AngleField AngleBoxes::field(bool negative) const {
     return {degrees.text(), minutes.text(), negative};
 }
 
-void AngleBoxes::onChange(const std::function<void()>& handler) {
-    degrees.onChange(handler);
-    minutes.onChange(handler);
+void AngleBoxes::onTextChange(const std::function<void()>& handler) {
+    platform::ui::onTextChange({&degrees, &minutes}, handler);
 }
 
 SignOptions::SignOptions(platform::ui::Host host, double left, double top,

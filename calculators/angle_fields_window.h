@@ -19,8 +19,8 @@ class AngleBoxes {
 
     // The angle the boxes hold, negated when negative is set.
     AngleField field(bool negative = false) const;
-    // Runs handler after every change of either box.
-    void onChange(const std::function<void()>& handler);
+    // Runs handler when either box's text changes (platform::ui::onTextChange).
+    void onTextChange(const std::function<void()>& handler);
 
     platform::ui::TextBox degrees;
     platform::ui::Label degreeMark;  // "°"

@@ -298,11 +298,9 @@ void Form10::emptyAnswersOnEdit() {
             }
         };
         for (AngleBoxes* angle : panel.angles) {
-            angle->onChange(empty);
+            angle->onTextChange(empty);
         }
-        for (platform::ui::TextBox* box : panel.boxes) {
-            box->onChange(empty);
-        }
+        platform::ui::onTextChange(panel.boxes, empty);
         for (SignOptions* sign : panel.signs) {
             platform::ui::onSelectionChange({&sign->positive, &sign->negative}, empty);
         }

@@ -110,14 +110,12 @@ Form9::Form9(app::App& app)
 
     // An answer belongs to the boxes it was computed from: editing one of
     // them takes the answer away (and the course from the load button).
-    Text1.onChange([this] { clearCourse(); });
-    for (platform::ui::TextBox* shared : {&Text2, &Text3, &Text4, &Text5}) {
-        shared->onChange([this] {
-            clearCourse();
-            clearHeading();
-        });
-    }
-    Text8.onChange([this] { clearHeading(); });
+    platform::ui::onTextChange({&Text1}, [this] { clearCourse(); });
+    platform::ui::onTextChange({&Text2, &Text3, &Text4, &Text5}, [this] {
+        clearCourse();
+        clearHeading();
+    });
+    platform::ui::onTextChange({&Text8}, [this] { clearHeading(); });
 
     Command1.onClick([this] { Command1_Click(); });
     Command4.onClick([this] { Command4_Click(); });

@@ -250,11 +250,10 @@ Form15::Form15(app::App& app)
         Picture2.clear();
         Picture1.clear();
     };
-    for (platform::ui::TextBox* box :
-         {&Text43, &Text44, &Text41, &Text42, &Text39, &Text40, &Text35, &Text38, &Text2, &Text1,
-          &Text4, &Text3, &Text45, &Text46, &Text6, &Text5}) {
-        box->onChange(empty);
-    }
+    platform::ui::onTextChange(
+        {&Text43, &Text44, &Text41, &Text42, &Text39, &Text40, &Text35, &Text38, &Text2, &Text1,
+         &Text4, &Text3, &Text45, &Text46, &Text6, &Text5},
+        empty);
     for (const auto& [first, second] :
          {std::pair{&Option29, &Option30}, std::pair{&Option27, &Option28},
           std::pair{&Option26, &Option25}, std::pair{&Option24, &Option23},

@@ -137,19 +137,16 @@ void Form55::emptyAnswersOnEdit() {
     const auto empty = [this](unsigned answers) {
         return [this, answers] { emptyAnswers(answers); };
     };
-    hsBoxes.onChange(empty(sextant));
-    Text17.onChange(empty(sextant));
-    Text19.onChange(empty(sextant));
-    for (platform::ui::TextBox* correction : {&Text1, &Text13}) {
-        correction->onChange(empty(HoAnswer | OffsetAnswer));
-    }
-    Text14.onChange(empty(HoAnswer | OffsetAnswer | PaLine));
-    ghaBoxes.onChange(empty(position | LhaLine));
-    decBoxes.onChange(empty(position));
+    hsBoxes.onTextChange(empty(sextant));
+    platform::ui::onTextChange({&Text17, &Text19}, empty(sextant));
+    platform::ui::onTextChange({&Text1, &Text13}, empty(HoAnswer | OffsetAnswer));
+    platform::ui::onTextChange({&Text14}, empty(HoAnswer | OffsetAnswer | PaLine));
+    ghaBoxes.onTextChange(empty(position | LhaLine));
+    decBoxes.onTextChange(empty(position));
     platform::ui::onSelectionChange({&Option9, &Option10}, empty(position));
-    latBoxes.onChange(empty(position | HoAnswer | PaLine));
+    latBoxes.onTextChange(empty(position | HoAnswer | PaLine));
     platform::ui::onSelectionChange({&Option2, &Option5}, empty(position | HoAnswer | PaLine));
-    lonBoxes.onChange(empty(position | LhaLine));
+    lonBoxes.onTextChange(empty(position | LhaLine));
     platform::ui::onSelectionChange({&Option1, &Option8}, empty(position | LhaLine));
 }
 

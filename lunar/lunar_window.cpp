@@ -149,12 +149,12 @@ Form8::Form8(app::App& app)
     menuSave.onClick([this] { menuSave_Click(); });
 
     // The output belongs to the boxes and options it was computed from: an
-    // edit of any of them takes it away. The time zone and the notes are
-    // not read; the Sun's limb only when the Sun is the body.
-    for (TextBox* input : {&Text113, &Text6, &Text114, &Text7, &Text2, &Text3, &Text4, &Text5,
-                           &Text15, &Text14, &Text13, &Text12, &Text17, &Text8, &Text11}) {
-        input->onChange([this] { Picture1.clear(); });
-    }
+    // edit of any of them takes it away. The time zone (read by "Now" only)
+    // and the notes are not read by the clearing; the Sun's limb only when
+    // the Sun is the body.
+    platform::ui::onTextChange({&Text113, &Text6, &Text114, &Text7, &Text2, &Text3, &Text4, &Text5,
+                                &Text15, &Text14, &Text13, &Text12, &Text17, &Text8, &Text11},
+                               [this] { Picture1.clear(); });
     platform::ui::onSelectionChange({&Option1, &Option2}, [this] { Picture1.clear(); });
     platform::ui::onSelectionChange({&Option4, &Option3}, [this] { Picture1.clear(); });
     platform::ui::onSelectionChange({&Option5, &Option6, &Option9}, [this] { Picture1.clear(); });
@@ -203,8 +203,12 @@ void Form8::Command2_Click() {
 }
 
 void Form8::Command4_Click() {
-    // The settings window's zone, not this window's Text10.
-    almanac::fillNowInSettingsZone(app_, {Text15, Text14, Text13, &Text12, &Text17, &Text8});
+    // The zone this window shows, read as the planner reads its own.
+    if (const platform::Problem problem = platform::zoneTextProblem(Text10.text())) {
+        platform::ui::warnProblem(app_.messages(), *problem);
+        return;
+    }
+    almanac::fillNow(app_, Val(Text10), {Text15, Text14, Text13, &Text12, &Text17, &Text8});
 }
 
 void Form8::List1_Click() {

@@ -2,7 +2,8 @@
 // with the limbs, the air, the date and chronometer UTC of the measurement,
 // the body measured to, and the clearing's five lines, emptied by an edit of
 // anything they were computed from; "Now" takes the date and time from the
-// clock, and two menu items keep the inputs in a lunar-distance file.
+// clock in the window's own time zone, and two menu items keep the inputs in
+// a lunar-distance file.
 #pragma once
 
 #include <string>
@@ -123,8 +124,8 @@ class Form8 : public platform::ui::Form {
     platform::ui::Label labelDeltaT;
     platform::ui::TextBox Text11;  // Delta T, seconds
     platform::ui::Label labelTimeZone;
-    // Time zone, hours, west positive (not read here); the computer's own at
-    // start.
+    // Time zone, hours, west positive, read by "Now" alone; the computer's
+    // own at start.
     platform::ui::TextBox Text10;
 
     platform::ui::TextBox Text21;  // notes

@@ -127,19 +127,19 @@ Problem zoneProblem(double ZoneHours, std::string_view label) {
     return must(label, generalText(kLowestZone) + " to " + generalText(kHighestZone) + " hours");
 }
 
-Problem zoneTextProblem(std::string_view text, std::string_view label) {
-    return firstProblem({zoneProblem(leadingNumber(text), label), numberProblem(label, text)});
-}
-
-Problem settingsZoneProblem(std::string_view text) {
-    constexpr std::string_view label = "The time zone of the settings";
-    if (const Problem range = zoneProblem(leadingNumber(text), label)) {
-        return *range + kSetZoneInPlanner;
+Problem zoneTextProblem(std::string_view text, std::string_view label, std::string_view advice,
+                        NotANumber words) {
+    Problem problem = zoneProblem(leadingNumber(text), label);
+    if (!problem) {
+        problem = numberProblem(label, text);
+        if (problem && words == NotANumber::IsNotANumber) {
+            problem = std::string(label) + " is not a number";
+        }
     }
-    if (numberProblem(label, text)) {
-        return std::string(label) + " is not a number" + kSetZoneInPlanner;
+    if (problem) {
+        *problem += advice;
     }
-    return std::nullopt;
+    return problem;
 }
 
 std::optional<CalendarTime> calendarTime(double Year, double Month, double Day, double Hour,

@@ -268,6 +268,9 @@ QWidget* makeTextWidget(TextBox::Kind kind) {
         // cost with the square of a long run without blanks; such a run
         // scrolls sideways instead.
         edit->setWordWrapMode(QTextOption::WordWrap);
+        // Tab moves on to the next control as in every other box; a tab
+        // character comes only with a text written from code.
+        edit->setTabChangesFocus(true);
         return edit;
     }
     return new QLineEdit;
@@ -681,6 +684,20 @@ void onSelectionChange(std::initializer_list<OptionButton*> options,
             const OptionButton* now = selected();
             if (now != *last) {
                 *last = now;
+                handler();
+            }
+        });
+    }
+}
+
+void onTextChange(const std::vector<TextBox*>& boxes, const std::function<void()>& handler) {
+    for (TextBox* box : boxes) {
+        // The box's text at the handler's last run for it.
+        auto last = std::make_shared<std::string>(box->text());
+        box->onChange([box, last, handler] {
+            std::string now = box->text();
+            if (now != *last) {
+                *last = std::move(now);
                 handler();
             }
         });

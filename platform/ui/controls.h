@@ -1,7 +1,9 @@
 // Controls of the windows, with the event rules the window logic relies on:
 //
 // - TextBox: its change handler runs on every write from code (setText, also
-//   with the text it already holds) and on every edit by the user.
+//   with the text it already holds) and on every edit by the user
+//   (onTextChange below runs a handler only when the text differs). In a
+//   multi-line box, as in every other, Tab and Shift+Tab move the focus.
 // - ListBox: its click handler runs when the selected index changes, from code
 //   (setSelectedIndex, also to -1 = none) or by the user, and when the user
 //   clicks the item that is already selected; never when the list is cleared
@@ -309,5 +311,11 @@ class Frame : public Control {
 // handlers.
 void onSelectionChange(std::initializer_list<OptionButton*> options,
                        const std::function<void()>& handler);
+
+// Runs handler when a box's text differs from what it held at the handler's
+// last run (or when connected): a write of the text the box already holds
+// changes nothing. For handlers that empty an answer computed from the
+// boxes. Replaces the boxes' change handlers.
+void onTextChange(const std::vector<TextBox*>& boxes, const std::function<void()>& handler);
 
 }  // namespace platform::ui

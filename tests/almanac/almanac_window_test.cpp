@@ -3,18 +3,23 @@
 // and the main window's menu item that shows it with the settings' Delta T.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "almanac/almanac.h"
 #include "almanac/almanac_window.h"
+#include "almanac/rise_set_window.h"
 #include "app/app.h"
 #include "app/main_window.h"
 #include "app/settings_window.h"
+#include "lunar/lunar_window.h"
+#include "platform/numtext.h"
 #include "platform/print_items.h"
 #include "tests/almanac/picture_lines.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
@@ -104,16 +109,30 @@ TEST_F(AlmanacWindowTest, EveryDateOrTimeChangeClearsBothPicturesAndThePick) {
     }
 }
 
-TEST_F(AlmanacWindowTest, DeltaTChangeClearsNothingAndServesTheNextClick) {
+// Delta T edited after a click empties both blocks and the pick, as a date
+// or time edit does, and keeps its text; the Moon clicked again prints the
+// Julian Day Ephemeris of the new Delta T.
+TEST_F(AlmanacWindowTest, DeltaTChangeClearsBothBlocksAndThePick) {
     Form12& f = form();
     typeInstant();
-    uitest::userClickRow(f.List1, 0);
-    const Lines before = printed(f.Picture2);
-    uitest::userType(f.Text11, "0");
-    EXPECT_EQ(printed(f.Picture2), before);
-    EXPECT_EQ(f.List1.selectedIndex(), 0);
-    uitest::userClickRow(f.List1, 2);
-    EXPECT_EQ(printed(f.Picture2)[1], "Julian Day Ephemeris\t" + printed(f.Picture2)[0].substr(22));
+    uitest::userClickRow(f.List1, 1);
+    ASSERT_FALSE(printed(f.Picture1).empty());
+    uitest::userType(f.Text11, "100");
+    EXPECT_EQ(f.List1.selectedIndex(), -1);
+    EXPECT_TRUE(f.Picture1.displayList().empty());
+    EXPECT_TRUE(f.Picture2.displayList().empty());
+    EXPECT_EQ(f.Text11.text(), "100");
+
+    uitest::userClickRow(f.List1, 1);
+    EXPECT_FALSE(printed(f.Picture1).empty());
+    const Lines time = printed(f.Picture2);
+    ASSERT_EQ(time.size(), 5u);
+    // 2024 June 15 at 0 h UT is JD 2460476.5; 14:23:17 is 51797 s on, and
+    // TT runs 100 s ahead of UT. The print form holds 15 digits (1e-8 day).
+    const double JD = 2460476.5 + 51797.0 / 86400;
+    ASSERT_EQ(time[1].substr(0, 21), "Julian Day Ephemeris\t");
+    EXPECT_NEAR(platform::leadingNumber(time[0].substr(22)), JD, 1e-8);
+    EXPECT_NEAR(platform::leadingNumber(time[1].substr(21)), JD + 100.0 / 86400, 1e-8);
 }
 
 TEST_F(AlmanacWindowTest, ClickWithNothingPickedPrintsTheTimeBlockOnly) {
@@ -206,8 +225,7 @@ TEST_F(AlmanacWindowTest, NowWithAZoneBeyondAnyOnEarthSaysSoAndWritesNothing) {
 }
 
 // A picked body with a field the checks refuse: a "Warning!" naming the
-// field, and neither printout, not even the one from before (Delta T clears
-// nothing when it changes).
+// field, and neither printout, not even the one from before.
 TEST_F(AlmanacWindowTest, ARefusedFieldSaysSoAndPrintsNothing) {
     Form12& f = form();
     struct Case {
@@ -298,6 +316,83 @@ TEST_F(AlmanacWindowTest, MenuShowsTheWindowWithTheSettingsDeltaTEachTime) {
     uitest::userType(f.Text11, "33");
     main.menuAlmanac.click();
     EXPECT_EQ(f.Text11.text(), "69.2");
+}
+
+// "Perpetual Almanac", "Rise/Set Times" and "Lunars" chosen again bring the
+// window forward with its answer on view while the settings' Delta T is the
+// text its box holds (the lunar window's zone, which its answer does not
+// read, changes nothing); with another Delta T the answer goes.
+TEST_F(AlmanacWindowTest, MenuAgainKeepsTheAnswerWhileTheDeltaTIsTheSame) {
+    app::Form1& main = app.form1();
+    app::Form7& settings = app.form7();
+    struct Tool {
+        const char* name;
+        platform::ui::MenuItem& menu;
+        std::function<void()> typeAndCompute;
+        platform::ui::TextBox& deltaT;
+        std::function<Lines()> answer;
+    };
+    almanac::Form13& riseSet = app.form13();
+    lunar::Form8& lunar = app.form8();
+    const std::vector<Tool> tools = {
+        {"almanac", main.menuAlmanac,
+         [&] {
+             typeInstant();
+             uitest::userClickRow(form().List1, 1);
+         },
+         form().Text11,
+         [&] {
+             Lines shown = printed(form().Picture1);
+             const Lines time = printed(form().Picture2);
+             shown.insert(shown.end(), time.begin(), time.end());
+             shown.push_back("pick " + std::to_string(form().List1.selectedIndex()));
+             return shown;
+         }},
+        {"rise/set", main.menuRiseSet,
+         [&] {
+             uitest::typeRiseSetDay(app);
+             uitest::userClick(riseSet.Command1);
+         },
+         riseSet.Text11,
+         [&] {
+             Lines shown;
+             for (const platform::ui::Label* line :
+                  {&riseSet.Label23, &riseSet.Label15, &riseSet.Label24, &riseSet.Label4}) {
+                 if (!line->caption().empty()) {
+                     shown.push_back(line->caption());
+                 }
+             }
+             return shown;
+         }},
+        {"lunar", main.menuLunar,
+         [&] {
+             uitest::typeLunarSunSight(app);
+             uitest::userClick(lunar.Command2);
+         },
+         lunar.Text11, [&] { return printed(lunar.Picture1); }},
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        settings.Text1.setText("69.2");
+        tool.menu.click();
+        tool.typeAndCompute();
+        const Lines answer = tool.answer();
+        ASSERT_GE(answer.size(), 2u);
+
+        // The settings' Delta T as the box holds it, the zone another.
+        settings.Text1.setText(tool.deltaT.text());
+        settings.Text2.setText(lunar.Text10.text() == "-3" ? "4" : "-3");
+        tool.menu.click();
+        EXPECT_EQ(tool.answer(), answer);
+        EXPECT_EQ(tool.deltaT.text(), settings.Text1.text());
+
+        settings.Text1.setText("70.5");
+        tool.menu.click();
+        EXPECT_EQ(tool.deltaT.text(), "70.5");
+        const Lines emptied = tool.answer();
+        EXPECT_TRUE(emptied.empty() || emptied == Lines{"pick -1"}) << emptied.front();
+    }
+    EXPECT_EQ(lunar.Text10.text(), settings.Text2.text());
 }
 
 TEST_F(AlmanacWindowTest, CloseHidesAndKeepsTheFields) {

@@ -41,6 +41,7 @@
 #include "reduction/sight_entry_window.h"
 #include "tests/ui/temp_folder.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
@@ -578,22 +579,7 @@ std::vector<CheckedWindow> checkedWindows() {
          }},
         {"planner",
          [](app::App& a) -> platform::ui::Form& { return a.form11(); },
-         [](app::App& a) {
-             Form11& f = a.form11();
-             for (auto [box, text] : {std::pair{&f.Text1, "2024"},
-                                      {&f.Text2, "1"},
-                                      {&f.Text3, "15"},
-                                      {&f.Text4, "2"},
-                                      {&f.Text5, "0"},
-                                      {&f.Text11, "0"},
-                                      {&f.Text113, "40"},
-                                      {&f.Text6, "0"},
-                                      {&f.Text114, "70"},
-                                      {&f.Text8, "69"},
-                                      {&f.Text10, "5"}}) {
-                 uitest::userType(*box, text);
-             }
-         },
+         uitest::typePlannerNight,
          {field(&Form11::Text1, &app::App::form11, "Year"),
           field(&Form11::Text2, &app::App::form11, "Month"),
           field(&Form11::Text3, &app::App::form11, "Day"),
@@ -626,19 +612,7 @@ std::vector<CheckedWindow> checkedWindows() {
          false},
         {"rise and set",
          [](app::App& a) -> platform::ui::Form& { return a.form13(); },
-         [](app::App& a) {
-             Form13& f = a.form13();
-             for (auto [box, text] : {std::pair{&f.Text1, "2024"},
-                                      {&f.Text2, "3"},
-                                      {&f.Text3, "20"},
-                                      {&f.Text113, "40"},
-                                      {&f.Text8, "30"},
-                                      {&f.Text114, "70"},
-                                      {&f.Text7, "0"},
-                                      {&f.Text11, "69"}}) {
-                 uitest::userType(*box, text);
-             }
-         },
+         uitest::typeRiseSetDay,
          {field(&Form13::Text1, &app::App::form13, "Year"),
           field(&Form13::Text2, &app::App::form13, "Month"),
           field(&Form13::Text3, &app::App::form13, "UT Day"),

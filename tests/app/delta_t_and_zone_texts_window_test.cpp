@@ -22,11 +22,11 @@
 #include "tests/ui/fakes.h"
 #include "tests/ui/temp_folder.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::ui::DrawItem;
 using platform::ui::TextBox;
 
 const std::string kNotANumber = " must be a number (use a point for decimals)";
@@ -36,11 +36,8 @@ const std::string kWhereToSetTheZone =
 std::vector<std::string> printed(const std::vector<const platform::ui::Picture*>& pictures) {
     std::vector<std::string> lines;
     for (const platform::ui::Picture* picture : pictures) {
-        for (const DrawItem& item : picture->displayList()) {
-            if (item.kind == DrawItem::Kind::Text) {
-                lines.push_back(item.text);
-            }
-        }
+        const std::vector<std::string> more = uitest::printedLines(*picture);
+        lines.insert(lines.end(), more.begin(), more.end());
     }
     return lines;
 }
@@ -69,7 +66,7 @@ class WholeTextTest : public ::testing::Test {
 
 struct DeltaTWindow {
     std::string name;
-    // Types a possible instant (and position) with Delta T 69.2.
+    // Types a possible instant (and position) with a Delta T.
     std::function<void(app::App&)> ordinary;
     std::function<TextBox&(app::App&)> deltaT;
     std::function<void(app::App&)> compute;
@@ -97,21 +94,7 @@ std::vector<DeltaTWindow> deltaTWindows() {
          [](app::App& a) {
              return printed({&a.form12().Picture1, &a.form12().Picture2});
          }},
-        {"planner",
-         [](app::App& a) {
-             planner::Form11& f = a.form11();
-             typeAll({{&f.Text1, "2024"},
-                      {&f.Text2, "1"},
-                      {&f.Text3, "15"},
-                      {&f.Text4, "2"},
-                      {&f.Text5, "0"},
-                      {&f.Text11, "0"},
-                      {&f.Text113, "40"},
-                      {&f.Text6, "0"},
-                      {&f.Text114, "70"},
-                      {&f.Text7, "0"},
-                      {&f.Text8, "69.2"}});
-         },
+        {"planner", uitest::typePlannerNight,
          [](app::App& a) -> TextBox& { return a.form11().Text8; },
          [](app::App& a) { uitest::userClick(a.form11().Command3); },
          [](app::App& a) {
@@ -127,18 +110,7 @@ std::vector<DeltaTWindow> deltaTWindows() {
              }
              return shown;
          }},
-        {"rise and set",
-         [](app::App& a) {
-             almanac::Form13& f = a.form13();
-             typeAll({{&f.Text1, "2024"},
-                      {&f.Text2, "3"},
-                      {&f.Text3, "20"},
-                      {&f.Text113, "40"},
-                      {&f.Text8, "30"},
-                      {&f.Text114, "70"},
-                      {&f.Text7, "0"},
-                      {&f.Text11, "69.2"}});
-         },
+        {"rise and set", uitest::typeRiseSetDay,
          [](app::App& a) -> TextBox& { return a.form13().Text11; },
          [](app::App& a) { uitest::userClick(a.form13().Command1); },
          [](app::App& a) {
@@ -152,27 +124,7 @@ std::vector<DeltaTWindow> deltaTWindows() {
              }
              return shown;
          }},
-        {"lunar",
-         [](app::App& a) {
-             // The Sun and the Moon of 2025 June 3 at 20:09:12 UTC.
-             lunar::Form8& f = a.form8();
-             typeAll({{&f.Text113, "15"},
-                      {&f.Text6, "36.8"},
-                      {&f.Text114, "54"},
-                      {&f.Text7, "11.5"},
-                      {&f.Text2, "97"},
-                      {&f.Text3, "36.3"},
-                      {&f.Text4, "18"},
-                      {&f.Text5, "1016"},
-                      {&f.Text15, "2025"},
-                      {&f.Text14, "6"},
-                      {&f.Text13, "3"},
-                      {&f.Text12, "20"},
-                      {&f.Text17, "9"},
-                      {&f.Text8, "12"},
-                      {&f.Text11, "69.2"}});
-             uitest::userClickRow(f.List1, 0);
-         },
+        {"lunar", uitest::typeLunarSunSight,
          [](app::App& a) -> TextBox& { return a.form8().Text11; },
          [](app::App& a) { uitest::userClick(a.form8().Command2); },
          [](app::App& a) { return printed({&a.form8().Picture1}); }, true},
@@ -234,7 +186,8 @@ struct NowWindow {
     // The date and time boxes "Now" fills, in the order year, month, day,
     // hour, minute, second (the rise/set window has the date alone).
     std::function<std::vector<TextBox*>(app::App&)> boxes;
-    // The settings' zone, which cannot be typed into, or the planner's own.
+    // The settings' zone, which cannot be typed into, or the window's own
+    // (the planner's and the lunar window's).
     bool settingsZone = true;
 };
 
@@ -254,12 +207,18 @@ std::vector<NowWindow> nowWindows() {
              almanac::Form13& f = a.form13();
              return std::vector<TextBox*>{&f.Text1, &f.Text2, &f.Text3};
          }},
-        {"lunar", settingsZone, [](app::App& a) { uitest::userClick(a.form8().Command4); },
+        {"lunar",
+         [](app::App& a, const std::string& zone) {
+             a.form7().Text2.setText("5");  // the window's own zone is read
+             uitest::userType(a.form8().Text10, zone);
+         },
+         [](app::App& a) { uitest::userClick(a.form8().Command4); },
          [](app::App& a) {
              lunar::Form8& f = a.form8();
              return std::vector<TextBox*>{&f.Text15, &f.Text14, &f.Text13,
                                           &f.Text12, &f.Text17, &f.Text8};
-         }},
+         },
+         false},
         {"planner",
          [](app::App& a, const std::string& zone) { uitest::userType(a.form11().Text10, zone); },
          [](app::App& a) { uitest::userClick(a.form11().Command4); },

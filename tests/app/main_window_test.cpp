@@ -3,10 +3,6 @@
 // menu handlers with scripted file dialogs.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
-
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -34,6 +30,8 @@
 #include "app/settings_window.h"
 #include "calculators/calculators_window.h"
 #include "calculators/course_calculator_window.h"
+#include "lunar/lunar_file.h"
+#include "lunar/lunar_window.h"
 #include "platform/seqfile.h"
 #include "reduction/clear_all_dialog.h"
 #include "reduction/sight_entry_window.h"
@@ -980,22 +978,47 @@ TEST_F(MainWindowTest, NotesUpToTheBoxLimitOpenLongerOnesAreRefused) {
     }
 }
 
-// Tab leaves the notes box for the next control, as in every other box, and
-// types nothing into the notes; Shift+Tab goes back.
-TEST_F(MainWindowTest, TabMovesOutOfTheNotesBox) {
-    Form1& main = app.form1();
-    QPlainTextEdit* notes = main.Text112.plainTextEdit();
-    ASSERT_NE(notes, nullptr);
-    for (const Qt::KeyboardModifiers modifiers :
-         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-        notes->setFocus();
-        ASSERT_EQ(main.focusWidget(), notes);
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, modifiers, QStringLiteral("\t"));
-        QCoreApplication::sendEvent(notes, &tab);
-        EXPECT_EQ(main.Text112.text(), "Type Notes Here (no commas!)");
-        EXPECT_NE(main.focusWidget(), notes);
-        EXPECT_NE(main.focusWidget(), nullptr);
+// Tab leaves each notes box (the leg's, the sight entry's, the lunar
+// window's) for the next control, as in every other box, and types nothing
+// into the notes; Shift+Tab goes back.
+TEST_F(MainWindowTest, TabMovesOutOfEveryNotesBox) {
+    const std::vector<std::pair<platform::ui::Form*, platform::ui::TextBox*>> notesBoxes = {
+        {&app.form1(), &app.form1().Text112},
+        {&app.form5(), &app.form5().Text1},
+        {&app.form8(), &app.form8().Text21}};
+    for (const auto& [window, notes] : notesBoxes) {
+        SCOPED_TRACE(window->caption());
+        ASSERT_TRUE(notes->isMultiLine());
+        window->showModeless();
+        const std::string before = notes->text();
+        for (const bool backwards : {false, true}) {
+            const QWidget* focus = uitest::userTabFrom(*notes, backwards);
+            EXPECT_EQ(notes->text(), before) << backwards;
+            EXPECT_NE(focus, notes->widget()) << backwards;
+            EXPECT_NE(focus, nullptr) << backwards;
+        }
     }
+}
+
+// A tab character inside a note read from a file stays in the note: the
+// leg's and the sight's from the sight data file, the lunar window's from
+// its own.
+TEST_F(MainWindowTest, NotesReadFromAFileKeepTheirTabs) {
+    reduction::SightFileContents contents;
+    contents.Leg.Notes = "wind\tSW 4";
+    contents.Sights.resize(1);
+    contents.Sights[0].Note = "haze\ton the horizon";
+    writeBytes(file("tabs.NAV"), reduction::writeSightFile(contents));
+    openFrom(file("tabs.NAV"));
+    EXPECT_EQ(form1().Text112.text(), "wind\tSW 4");
+    EXPECT_EQ(app.form5().Text1.text(), "haze\ton the horizon");
+
+    lunar::LunarFileContents lunarContents;
+    lunarContents.Notes = "Moon\tlow";
+    writeBytes(file("tabs.LUN"), lunar::writeLunarFile(lunarContents));
+    env.fileDialogs.expectOpen(file("tabs.LUN").string());
+    app.form8().menuOpen.click();
+    EXPECT_EQ(app.form8().Text21.text(), "Moon\tlow");
 }
 
 TEST_F(MainWindowTest, NoFileChosenChangesNothing) {

@@ -16,6 +16,7 @@
 #include "platform/ui/picture.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
@@ -49,24 +50,6 @@ void lunarSight(app::App& a, bool antares) {
         ++row;
     }
     uitest::userClickRow(f.List1, row);
-}
-
-// 2024 March 20 at 40 30' N 70 W.
-void riseSetDay(app::App& a) {
-    almanac::Form13& f = a.form13();
-    for (const auto& [box, text] :
-         std::vector<std::pair<TextBox*, std::string>>{{&f.Text1, "2024"},
-                                                       {&f.Text2, "3"},
-                                                       {&f.Text3, "20"},
-                                                       {&f.Text113, "40"},
-                                                       {&f.Text8, "30"},
-                                                       {&f.Text114, "70"},
-                                                       {&f.Text7, "0"},
-                                                       {&f.Text11, "69"}}) {
-        uitest::userType(*box, text);
-    }
-    uitest::userClick(f.Option1);
-    uitest::userClick(f.Option3);
 }
 
 struct Edit {
@@ -157,7 +140,8 @@ std::vector<Edit> edits() {
         {"Delta T", &almanac::Form13::Text11, "500"},
     };
     for (const auto& [name, box, text] : riseSetBoxes) {
-        table.push_back({std::string("rise/set ") + name, riseSetDay, riseSetCompute, riseSetAnswer,
+        table.push_back({std::string("rise/set ") + name, uitest::typeRiseSetDay, riseSetCompute,
+                         riseSetAnswer,
                          [box = box, text = std::string(text)](app::App& a) {
                              uitest::userType(a.form13().*box, text);
                          },
@@ -166,12 +150,13 @@ std::vector<Edit> edits() {
     using RiseSetOption = OptionButton almanac::Form13::*;
     for (const auto& [name, option] : std::vector<std::pair<const char*, RiseSetOption>>{
              {"South", &almanac::Form13::Option2}, {"East", &almanac::Form13::Option4}}) {
-        table.push_back({std::string("rise/set ") + name, riseSetDay, riseSetCompute, riseSetAnswer,
-                         [option = option](app::App& a) { uitest::userClick(a.form13().*option); },
-                         true});
+        table.push_back(
+            {std::string("rise/set ") + name, uitest::typeRiseSetDay, riseSetCompute, riseSetAnswer,
+             [option = option](app::App& a) { uitest::userClick(a.form13().*option); }, true});
     }
-    table.push_back({"rise/set North, already set", riseSetDay, riseSetCompute, riseSetAnswer,
-                     [](app::App& a) { uitest::userClick(a.form13().Option1); }, false});
+    table.push_back({"rise/set North, already set", uitest::typeRiseSetDay, riseSetCompute,
+                     riseSetAnswer, [](app::App& a) { uitest::userClick(a.form13().Option1); },
+                     false});
     return table;
 }
 

@@ -28,6 +28,7 @@
 #include "tests/calculators/sphere_geometry.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
@@ -498,7 +499,7 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
     struct Panel {
         const char* name;
         CommandButton* selector;
-        std::vector<std::pair<TextBox*, const char*>> ordinary;
+        uitest::TypedBoxes ordinary;
         CommandButton* calculate;
         std::vector<Label*> results;
         std::vector<std::pair<TextBox*, const char*>> boxes;  // with the label named
@@ -506,14 +507,7 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
     const std::vector<Panel> panels = {
         {"dead reckoning",
          &f.Command4,
-         {{&f.Text8, "45"},
-          {&f.Text2, "10"},
-          {&f.Text113, "40"},
-          {&f.Text6, "0"},
-          {&f.Text114, "70"},
-          {&f.Text7, "0"},
-          {&f.Text1, "3"},
-          {&f.Text3, "30"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::DeadReckoning),
          &f.Command1,
          {&f.Label4, &f.Label5, &f.Label8},
          {{&f.Text8, "True Course"},
@@ -526,20 +520,13 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
           {&f.Text3, "Time interval minutes"}}},
         {"horizon",
          &f.Command9,
-         {{&f.Text24, "2"}, {&f.Text23, "1"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::Horizon),
          &f.Command10,
          {&f.Label55, &f.Label42, &f.Label44, &f.Label47},
          {{&f.Text24, "Eye height"}, {&f.Text23, "Distance to land"}}},
         {"great circle",
          &f.Command11,
-         {{&f.Text26, "40"},
-          {&f.Text25, "0"},
-          {&f.Text28, "70"},
-          {&f.Text27, "0"},
-          {&f.Text30, "50"},
-          {&f.Text29, "0"},
-          {&f.Text32, "5"},
-          {&f.Text31, "0"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::GreatCircle),
          &f.Command12,
          {&f.Label63},
          {{&f.Text26, "Latitude #1 degrees"},
@@ -552,7 +539,7 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
           {&f.Text31, "Longitude #2 minutes"}}},
         {"refraction",
          &f.Command15,
-         {{&f.Text34, "15"}, {&f.Text33, "1010"}, {&f.Text36, "10"}, {&f.Text37, "0"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::Refraction),
          &f.Command16,
          {&f.Label65},
          {{&f.Text34, "Air Temperature"},
@@ -561,14 +548,7 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
           {&f.Text37, "Apparent Altitude minutes"}}},
         {"altitude",
          &f.Command5,
-         {{&f.Text5, "40"},
-          {&f.Text4, "0"},
-          {&f.Text10, "70"},
-          {&f.Text9, "0"},
-          {&f.Text12, "100"},
-          {&f.Text11, "0"},
-          {&f.Text14, "20"},
-          {&f.Text13, "0"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::Altitude),
          &f.Command2,
          {&f.Label24, &f.Label69},
          {{&f.Text5, "Assumed Latitude degrees"},
@@ -581,14 +561,7 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
           {&f.Text13, "DEC minutes"}}},
         {"Sumner line",
          &f.Command7,
-         {{&f.Text21, "40"},
-          {&f.Text22, "0"},
-          {&f.Text19, "57"},
-          {&f.Text20, "30"},
-          {&f.Text17, "100"},
-          {&f.Text18, "0"},
-          {&f.Text15, "20"},
-          {&f.Text16, "0"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::Sumner),
          &f.Command3,
          {&f.Label25, &f.Label40},
          {{&f.Text21, "Assumed Latitude degrees"},
@@ -601,16 +574,7 @@ TEST_F(CalculatorsWindowTest, EveryBoxThatIsNotANumberIsRefusedByName) {
           {&f.Text16, "DEC minutes"}}},
         {"circle of position",
          &f.Command14,
-         {{&f.Text43, "0"},
-          {&f.Text44, "0"},
-          {&f.Text41, "0"},
-          {&f.Text42, "0"},
-          {&f.Text39, "0"},
-          {&f.Text40, "0"},
-          {&f.Text35, "0"},
-          {&f.Text38, "6"},
-          {&f.Text45, "60"},
-          {&f.Text46, "0"}},
+         uitest::calculatorPanelInputs(f, uitest::CalculatorPanel::CircleOfPosition),
          &f.Command17,
          {&f.Label76},
          {{&f.Text43, "Latitude #1 degrees"},

@@ -17,6 +17,7 @@
 #include "platform/ui/picture.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
@@ -27,18 +28,10 @@ using platform::ui::OptionButton;
 using platform::ui::Picture;
 using platform::ui::TextBox;
 
-std::vector<std::string> printed(const Picture& picture) {
-    std::vector<std::string> lines;
-    for (const DrawItem& item : picture.displayList()) {
-        if (item.kind == DrawItem::Kind::Text) {
-            lines.push_back(item.text);
-        }
-    }
-    return lines;
-}
+using uitest::printedLines;
 
 bool hasLine(const Picture& picture, std::size_t index) {
-    const std::vector<std::string> lines = printed(picture);
+    const std::vector<std::string> lines = printedLines(picture);
     return index < lines.size() && !lines[index].empty();
 }
 
@@ -90,72 +83,23 @@ class EditsEmptyAnswersTest : public ::testing::Test {
     Window calculatorsWindow() {
         calculators::Form10& f = app.form10();
         // Each panel shown, its worked inputs typed, its button pressed.
-        const auto panel = [](CommandButton& selector,
-                              std::vector<std::pair<TextBox*, std::string>> typed,
-                              CommandButton& calculate) {
+        using uitest::CalculatorPanel;
+        const auto panel = [&f](CommandButton& selector, CalculatorPanel inputs,
+                                CommandButton& calculate) {
             uitest::userClick(selector);
-            typeAll(typed);
+            typeAll(uitest::calculatorPanelInputs(f, inputs));
             uitest::userClick(calculate);
         };
         Window w;
         w.name = "calculators";
         w.computeAll = [&f, panel] {
-            panel(f.Command4,
-                  {{&f.Text8, "45"},
-                   {&f.Text2, "10"},
-                   {&f.Text113, "40"},
-                   {&f.Text6, "0"},
-                   {&f.Text114, "70"},
-                   {&f.Text7, "0"},
-                   {&f.Text1, "3"},
-                   {&f.Text3, "30"}},
-                  f.Command1);
-            panel(f.Command9, {{&f.Text24, "2"}, {&f.Text23, "1"}}, f.Command10);
-            panel(f.Command11,
-                  {{&f.Text26, "40"},
-                   {&f.Text25, "0"},
-                   {&f.Text28, "70"},
-                   {&f.Text27, "0"},
-                   {&f.Text30, "50"},
-                   {&f.Text29, "0"},
-                   {&f.Text32, "5"},
-                   {&f.Text31, "0"}},
-                  f.Command12);
-            panel(f.Command15,
-                  {{&f.Text34, "15"}, {&f.Text33, "1010"}, {&f.Text36, "10"}, {&f.Text37, "0"}},
-                  f.Command16);
-            panel(f.Command5,
-                  {{&f.Text5, "40"},
-                   {&f.Text4, "0"},
-                   {&f.Text10, "70"},
-                   {&f.Text9, "0"},
-                   {&f.Text12, "100"},
-                   {&f.Text11, "0"},
-                   {&f.Text14, "20"},
-                   {&f.Text13, "0"}},
-                  f.Command2);
-            panel(f.Command7,
-                  {{&f.Text21, "40"},
-                   {&f.Text22, "0"},
-                   {&f.Text19, "57"},
-                   {&f.Text20, "30"},
-                   {&f.Text17, "100"},
-                   {&f.Text18, "0"},
-                   {&f.Text15, "20"},
-                   {&f.Text16, "0"}},
-                  f.Command3);
-            panel(f.Command14,
-                  {{&f.Text43, "0"},
-                   {&f.Text44, "0"},
-                   {&f.Text41, "0"},
-                   {&f.Text42, "0"},
-                   {&f.Text39, "0"},
-                   {&f.Text40, "0"},
-                   {&f.Text35, "0"},
-                   {&f.Text38, "6"},
-                   {&f.Text45, "60"},
-                   {&f.Text46, "0"}},
-                  f.Command17);
+            panel(f.Command4, CalculatorPanel::DeadReckoning, f.Command1);
+            panel(f.Command9, CalculatorPanel::Horizon, f.Command10);
+            panel(f.Command11, CalculatorPanel::GreatCircle, f.Command12);
+            panel(f.Command15, CalculatorPanel::Refraction, f.Command16);
+            panel(f.Command5, CalculatorPanel::Altitude, f.Command2);
+            panel(f.Command7, CalculatorPanel::Sumner, f.Command3);
+            panel(f.Command14, CalculatorPanel::CircleOfPosition, f.Command17);
         };
         w.answers = {label("DR latitude", f.Label4),  label("DR longitude", f.Label5),
                      label("DR distance", f.Label8),  label("sea horizon", f.Label55),
@@ -321,7 +265,7 @@ class EditsEmptyAnswersTest : public ::testing::Test {
         w.computeAll = [&f] { uitest::userClick(f.Command17); };
         const Picture& output = f.Picture2;
         const Picture& plot = f.Picture1;
-        w.answers = {{"output", [&output] { return !printed(output).empty(); }},
+        w.answers = {{"output", [&output] { return !printedLines(output).empty(); }},
                      {"fix mark", [&plot] {
                           return hasCircleOf(plot, {250, 50, 50});
                       }}};
@@ -417,10 +361,10 @@ TEST_F(EditsEmptyAnswersTest, ProtractorDragsAndResizesStillRecompute) {
     calculators::Form15& f = app.form15();
     f.showModeless();
     uitest::userType(f.Text45, "35");
-    ASSERT_TRUE(printed(f.Picture2).empty());
+    ASSERT_TRUE(printedLines(f.Picture2).empty());
     // A resize computes from the boxes as they stand.
     f.resizeTwips(f.widthTwips() + 300, f.heightTwips());
-    EXPECT_FALSE(printed(f.Picture2).empty());
+    EXPECT_FALSE(printedLines(f.Picture2).empty());
     EXPECT_TRUE(hasCircleOf(f.Picture1, {250, 50, 50}));
 }
 

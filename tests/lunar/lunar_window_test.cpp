@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -24,6 +25,7 @@
 #include "tests/ui/fakes.h"
 #include "tests/ui/temp_folder.h"
 #include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_inputs.h"
 
 namespace {
 
@@ -42,27 +44,7 @@ class LunarWindowTest : public ::testing::Test {
 
     // The Sun and the Moon on 2025 June 3 (tests/lunar/data/lunar_fixture.csv,
     // case sun_inner), typed as the navigator types them.
-    void typeSunSight() {
-        Form8& f = app.form8();
-        uitest::userType(f.Text113, "15");
-        uitest::userType(f.Text6, "36.8");
-        uitest::userClick(f.Option1);
-        uitest::userType(f.Text114, "54");
-        uitest::userType(f.Text7, "11.5");
-        uitest::userClick(f.Option3);
-        uitest::userType(f.Text2, "97");
-        uitest::userType(f.Text3, "36.3");
-        uitest::userType(f.Text4, "18");
-        uitest::userType(f.Text5, "1016");
-        uitest::userType(f.Text15, "2025");
-        uitest::userType(f.Text14, "6");
-        uitest::userType(f.Text13, "3");
-        uitest::userType(f.Text12, "20");
-        uitest::userType(f.Text17, "9");
-        uitest::userType(f.Text8, "12");
-        uitest::userType(f.Text11, "69.1");
-        uitest::userClickRow(f.List1, 0);
-    }
+    void typeSunSight() { uitest::typeLunarSunSight(app); }
 
     struct Snapshot {
         lunar::LunarFileContents contents;
@@ -235,44 +217,54 @@ TEST_F(LunarWindowTest, PrintsTheClearingRounded) {
               }));
 }
 
-TEST_F(LunarWindowTest, NowTakesTheSettingsZone) {
+// "Now" reads the zone this window shows, not the settings' zone.
+TEST_F(LunarWindowTest, NowTakesTheWindowsZone) {
     Form8& f = app.form8();
     app.form7().Text2.setText("5");
-    f.Text10.setText("-2");  // the window's own zone is not read
-    env.clock.time = {2024, 1, 31, 21, 30, 10, 400};
-    uitest::userClick(f.Command4);
-    // A calendar date: the day and the month carry.
-    EXPECT_EQ(f.Text15.text(), "2024");
-    EXPECT_EQ(f.Text14.text(), "2");
-    EXPECT_EQ(f.Text13.text(), "1");
-    EXPECT_EQ(f.Text12.text(), "2");
-    EXPECT_EQ(f.Text17.text(), "30");
-    EXPECT_EQ(f.Text8.text(), "10");
-    EXPECT_EQ(env.clock.reads, 1);
+    const auto ut = [&f] {
+        return std::vector<std::string>{f.Text15.text(), f.Text14.text(), f.Text13.text(),
+                                        f.Text12.text(), f.Text17.text(), f.Text8.text()};
+    };
+    struct Case {
+        const char* what;
+        const char* zone;
+        platform::ui::LocalDateTime clock;
+        std::vector<std::string> ut;  // year, month, day, hour, minute, second
+    };
+    const Case cases[] = {
+        // 10 h east of Greenwich: 21:30:10 local is 11:30:10 UT.
+        {"zone -10", "-10", {2024, 1, 31, 21, 30, 10, 400}, {"2024", "1", "31", "11", "30", "10"}},
+        // A calendar date: the day and the month carry.
+        {"zone 5", "5", {2024, 1, 31, 21, 30, 10, 400}, {"2024", "2", "1", "2", "30", "10"}},
+        // Early on New Year's Day east of Greenwich: the year before, the
+        // zone's half hour in the minutes.
+        {"zone -5.5", "-5.5", {2025, 1, 1, 3, 10, 0, 0}, {"2024", "12", "31", "21", "40", "0"}},
+        // An empty box reads 0: UT is the clock.
+        {"empty zone", "", {2025, 1, 1, 3, 10, 0, 0}, {"2025", "1", "1", "3", "10", "0"}},
+    };
+    int reads = 0;
+    for (const Case& c : cases) {
+        uitest::userType(f.Text10, c.zone);
+        env.clock.time = c.clock;
+        uitest::userClick(f.Command4);
+        EXPECT_EQ(ut(), c.ut) << c.what;
+        EXPECT_EQ(env.clock.reads, ++reads) << c.what;
+    }
 
-    // East of Greenwich early on New Year's Day: the year before, a time of
-    // day, the zone's half hour in the minutes.
-    app.form7().Text2.setText("-5.5");
-    env.clock.time = {2025, 1, 1, 3, 10, 0, 0};
-    uitest::userClick(f.Command4);
-    EXPECT_EQ(f.Text15.text(), "2024");
-    EXPECT_EQ(f.Text14.text(), "12");
-    EXPECT_EQ(f.Text13.text(), "31");
-    EXPECT_EQ(f.Text12.text(), "21");
-    EXPECT_EQ(f.Text17.text(), "40");
-    EXPECT_EQ(f.Text8.text(), "0");
-
-    // A zone no clock has: the warning, which says where the zone is set,
-    // and no field changes.
-    const std::string refusal =
-        "The time zone of the settings must be -14 to 14 hours: set it in the sight planner "
-        "and press \"Remember these settings as my default\"";
-    app.form7().Text2.setText("25");
-    env.messages.expect(refusal);
-    uitest::userClick(f.Command4);
-    EXPECT_EQ(env.log.back(), "message Warning!: " + refusal);
-    EXPECT_EQ(f.Text15.text(), "2024");
-    EXPECT_EQ(f.Text12.text(), "21");
+    // A zone that is not a number as a whole text, or that no clock has: the
+    // planner's warning, and no field changes.
+    const std::vector<std::string> before = ut();
+    for (const auto& [zone, refusal] :
+         {std::pair{"abc", "Time zone must be a number (use a point for decimals)"},
+          std::pair{"5,5", "Time zone must be a number (use a point for decimals)"},
+          std::pair{"15", "Time zone must be -14 to 14 hours"}}) {
+        uitest::userType(f.Text10, zone);
+        env.messages.expect(refusal);
+        uitest::userClick(f.Command4);
+        EXPECT_EQ(env.log.back(), std::string("message Warning!: ") + refusal) << zone;
+        EXPECT_EQ(ut(), before) << zone;
+    }
+    EXPECT_EQ(env.clock.reads, reads);
 }
 
 // The zone at start is the computer's own, hours west positive.
@@ -364,7 +356,7 @@ TEST_F(LunarWindowTest, RefusesAnImpossibleFieldInItsOutput) {
 }
 
 // Empty minutes and seconds read 0, a typed sign of the position is ignored,
-// and the notes and the time zone are not read: the clearing answers.
+// and the notes and the time zone are not read by the clearing: it answers.
 TEST_F(LunarWindowTest, EmptyMinutesAndUnreadBoxesStillClear) {
     Form8& f = app.form8();
     typeSunSight();

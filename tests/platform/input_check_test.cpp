@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input_check.h"
@@ -245,10 +246,14 @@ TEST(InputCheck, NumberBoxesHoldANumberAsAWholeText) {
 
 // A time zone box as a whole text: its range first (a leading number beyond
 // any place's zone, whatever follows it), then the whole text; the
-// settings' zone, which cannot be typed into, says where it is set.
+// settings' zone, which cannot be typed into, in its own words and saying
+// where it is set.
 TEST(InputCheck, TimeZoneTexts) {
-    using platform::settingsZoneProblem;
     using platform::zoneTextProblem;
+    const auto settingsZoneProblem = [](std::string_view text) {
+        return zoneTextProblem(text, platform::kSettingsZoneLabel, platform::kSetZoneInPlanner,
+                               platform::NotANumber::IsNotANumber);
+    };
     const char* range = "Time zone must be -14 to 14 hours";
     const char* bad = "Time zone must be a number (use a point for decimals)";
     const char* settingsRange =

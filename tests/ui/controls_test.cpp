@@ -91,6 +91,47 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnEveryUserEdit) {
     EXPECT_EQ(seen, (std::vector<std::string>{"4", "45"}));
 }
 
+// onTextChange runs its handler only when a box's text differs from the one
+// it held at the handler's last run: a write of the same text runs nothing,
+// and each box is compared with its own text.
+TEST_F(ControlsTest, TextChangeRunsOnlyWhenTheTextDiffers) {
+    Log seen;
+    onTextChange({&form.Text1, &form.Text2, &form.Notes},
+                 [&] { seen.push_back(form.Text1.text() + "|" + form.Text2.text()); });
+    struct Write {
+        TextBox* box;
+        const char* text;
+        bool runs;
+    };
+    const Write writes[] = {
+        // The texts the boxes started with.
+        {&form.Text1, "", false},
+        {&form.Text2, "start", false},
+        {&form.Notes, "", false},
+        {&form.Text1, "12", true},
+        {&form.Text1, "12", false},
+        // Another box holding the same text still changes its own.
+        {&form.Text2, "12", true},
+        {&form.Text2, "12", false},
+        {&form.Notes, "a\r\nb", true},
+        {&form.Notes, "a\r\nb", false},
+        {&form.Text2, "start", true},
+    };
+    std::size_t runs = 0;
+    for (const Write& w : writes) {
+        w.box->setText(w.text);
+        runs += w.runs ? 1 : 0;
+        EXPECT_EQ(seen.size(), runs) << w.text;
+    }
+
+    // Typing runs it at each key that changes the text, also on the way back
+    // to the text from before.
+    seen.clear();
+    uitest::userType(form.Text1, "45");
+    uitest::userType(form.Text1, "12");
+    EXPECT_EQ(seen, (Log{"4|start", "45|start", "1|start", "12|start"}));
+}
+
 TEST_F(ControlsTest, TextBoxInitialTextIsThereWithoutAnyHandler) {
     EXPECT_EQ(form.Text2.text(), "start");
 }

@@ -130,6 +130,15 @@ void userPressKey(QWidget* widget, Qt::Key key) {
     QCoreApplication::sendEvent(widget, &release);
 }
 
+QWidget* userTabFrom(platform::ui::TextBox& box, bool backwards) {
+    QWidget* widget = box.widget();
+    widget->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(widget, &tab);
+    return widget->window()->focusWidget();
+}
+
 void mouseDown(platform::ui::Picture& picture, QPointF pixel, Qt::MouseButton button) {
     sendMouse(picture.widget(), QEvent::MouseButtonPress, pixel, button, button);
 }

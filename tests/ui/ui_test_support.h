@@ -13,10 +13,10 @@ class QWidget;
 
 namespace uitest {
 
-// Replaces the box's text by typing (select all, then one key per character).
 // The print statements drawn into a picture, each line as it reads.
 std::vector<std::string> printedLines(const platform::ui::Picture& picture);
 
+// Replaces the box's text by typing (select all, then one key per character).
 void userType(platform::ui::TextBox& box, const std::string& text);
 // Types at the end of the box's text.
 void userAppend(platform::ui::TextBox& box, const std::string& text);
@@ -44,6 +44,10 @@ void mouseLeave(platform::ui::Picture& picture);
 // A key pressed where the focus is: sent to the widget, and on to its
 // parents while none takes it, as the window system delivers keys.
 void userPressKey(QWidget* widget, Qt::Key key);
+
+// Tab, or Shift+Tab with backwards, pressed in the box after the focus is
+// put there; gives the widget that has its window's focus afterwards.
+QWidget* userTabFrom(platform::ui::TextBox& box, bool backwards);
 
 // Sends the window's title-bar close.
 void userCloseWindow(QWidget* window);
