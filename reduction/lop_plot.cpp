@@ -340,10 +340,22 @@ std::string readoutText(const std::string& title, double value, const char* posi
 
 PointerReadout pointerReadout(double AssumedLat, double AssumedLon, double X, double Y) {
     const float northing = toSingle(Y) / 60.0f;
-    const double latitude = AssumedLat + northing;
+    double latitude = AssumedLat + northing;
+    double east = AssumedLon + X / (60 * ephemeris::CosD(AssumedLat));
+    // Past a pole the meridian goes on down the far side, 180 degrees round
+    // (a whole turn over both poles comes back to the same meridian).
+    if (finite(latitude) && std::fabs(latitude) > 90) {
+        latitude -= 360 * std::floor((latitude + 180) / 360);
+        if (latitude > 90) {
+            latitude = 180 - latitude;
+            east += 180;
+        } else if (latitude < -90) {
+            latitude = -180 - latitude;
+            east += 180;
+        }
+    }
     // Read round the Earth: a pointer far east of 180 E reads west.
-    const std::optional<double> longitude =
-        wrappedLongitude(AssumedLon + X / (60 * ephemeris::CosD(AssumedLat)));
+    const std::optional<double> longitude = wrappedLongitude(east);
     if (!finite(latitude) || !longitude) {
         return {};  // nothing to read
     }

@@ -153,7 +153,9 @@ std::string readoutText(const std::string& title, double value, const char* posi
 
 // The pointer read-out under the chart: Label2 and Label3 for the pointer at
 // X, Y (user units), e.g. "Latitude N41° 30.5'" and "Longitude W70° 12.3'";
-// both empty when the position is not a finite number.
+// both empty when the position is not a finite number. A latitude read past
+// a pole reads on the far side of it (90.1 N is 89.9 N, the longitude 180
+// degrees round); the chart's flat scale stays.
 struct PointerReadout {
     std::string Label2;
     std::string Label3;

@@ -842,13 +842,26 @@ TEST(LopPlotTest, PointerReadout) {
         {60, 10, 30, 0, "Latitude N60" + kDeg + " 0'", "Longitude E11" + kDeg + " 0'"},
         // Past 180 degrees the longitude reads round the Earth: 180.4 E is
         // 179.6 W, a hair less in a double, which rounds to 36'.
-        // No clamp past the pole.
         {0, 179.9, 30, 0, "Latitude N0" + kDeg + " 0'", "Longitude W179" + kDeg + " 36'"},
         {0, -179.9, -30, 0, "Latitude N0" + kDeg + " 0'", "Longitude E179" + kDeg + " 36'"},
         // Many turns east of the assumed position: 7200.5 n.mi. on the
         // equator is 120 degrees 0.5 minute east of 100 E: 139 deg 59.5 min W.
         {0, 100, 7200.5, 0, "Latitude N0" + kDeg + " 0'", "Longitude W139" + kDeg + " 59.5'"},
-        {89.9, 0, 0, 30, "Latitude N90" + kDeg + " 24'", "Longitude E0" + kDeg + " 0'"},
+        // Past the pole the meridian goes on down the far side: 90.4 N reads
+        // 89.6 N, 180 degrees round.
+        {89.9, 0, 0, 30, "Latitude N89" + kDeg + " 36'", "Longitude E180" + kDeg + " 0'"},
+        // 89 54' N and 10 n.mi. north: 90 4' reads 89 56', 180 degrees round.
+        {89.9, 0, 0, 10, "Latitude N89" + kDeg + " 56'", "Longitude E180" + kDeg + " 0'"},
+        // The same past the south pole; 100 E plus 180 is 80 W.
+        {-89.9, 100, 0, -30, "Latitude S89" + kDeg + " 36'", "Longitude W80" + kDeg + " 0'"},
+        // Across the date line as well: 170 W plus 180 is 10 E.
+        {89.9, -170, 0, 30, "Latitude N89" + kDeg + " 36'", "Longitude E10" + kDeg + " 0'"},
+        // 180 degrees of latitude north of 89 54' N: over the pole, down to
+        // the equator and on to 89 54' S, 180 degrees round.
+        {89.9, 20, 0, 10800, "Latitude S89" + kDeg + " 54'", "Longitude W160" + kDeg + " 0'"},
+        // The chart's flat scale stays near the pole: 5 n.mi. east at 89 54'
+        // N is 5 / (60 cos 89.9) = 47.74651 degrees, 47 44.8'.
+        {89.9, 0, 5, 0, "Latitude N89" + kDeg + " 54'", "Longitude E47" + kDeg + " 44.8'"},
         // Y / 60 in single precision: -141 / 60 is -2.3499999 there, 20.99999
         // minutes, shown 21.
         {0, 0, 0, -141, "Latitude S2" + kDeg + " 21'", "Longitude E0" + kDeg + " 0'"},
