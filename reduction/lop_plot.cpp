@@ -195,13 +195,16 @@ LopPlot lopPlotGeometry(const LopPlotInput& in) {
         }
     }
 
-    // 6: lines of position, advanced along the course by their runs.
+    // 6: lines of position, advanced along the course by their runs. Each is
+    // drawn from its point nearest the origin, half the chart's diagonal
+    // either way: wherever it crosses the chart, it crosses it whole.
     const double Crs = in.Fix.Course;
     const int count = reducibleSightCount(in.SightCount);
     const double d = 200 * S / W;
+    const double halfLength = std::hypot(S, T);
     plot.lops.reserve(static_cast<std::size_t>(count));
     struct LabelLine {
-        double x0, y0, Z, f;
+        double x0, y0, Z, f;  // the point the label is measured from
     };
     std::vector<LabelLine> labelLines;
     for (int i = 1; i <= count; ++i) {
@@ -211,20 +214,25 @@ LopPlot lopPlotGeometry(const LopPlotInput& in) {
         const double R = in.LopRun[i];
         const double p = in.LopIntercept[i];
         const double Z = in.LopAzimuth[i];
+        // The foot of the advanced line, then the line's point nearest the
+        // origin: the foot's distance along the azimuth, taken along it.
         const double x0 = R * sinDeg(Crs) + p * sinDeg(Z);
         const double y0 = R * cosDeg(Crs) + p * cosDeg(Z);
+        const double toward = x0 * sinDeg(Z) + y0 * cosDeg(Z);
+        const double xn = toward * sinDeg(Z);
+        const double yn = toward * cosDeg(Z);
         const double sinLeft = sinDeg(Z - 90);
         const double cosLeft = cosDeg(Z - 90);
         LopLine lop;
         lop.sight = i;
-        lop.segment = {{x0 + S * sinLeft, y0 + S * cosLeft},
-                       {x0 + S * sinDeg(Z + 90), y0 + S * cosDeg(Z + 90)}};
+        lop.segment = {{xn + halfLength * sinLeft, yn + halfLength * cosLeft},
+                       {xn + halfLength * sinDeg(Z + 90), yn + halfLength * cosDeg(Z + 90)}};
         const double u = in.nextRandom ? in.nextRandom() : 0;
         const double f = 0.3 + 0.4 * u;
-        lop.label.at = {x0 + S * f * sinLeft - d, y0 + S * f * cosLeft + d};
+        lop.label.at = {xn + S * f * sinLeft - d, yn + S * f * cosLeft + d};
         lop.label.line = {PrintItem::Text("LOP# " + std::to_string(i))};
         plot.lops.push_back(std::move(lop));
-        labelLines.push_back({x0, y0, Z, f});
+        labelLines.push_back({xn, yn, Z, f});
     }
 
     // 7: the fix mark, departure at the middle latitude; without a fix the

@@ -90,7 +90,9 @@ struct PlotText {
     platform::PrintLine line;
 };
 
-// An included sight's advanced line of position (red) and its label.
+// An included sight's advanced line of position (red) and its label. The
+// segment is centred on the line's point nearest the assumed position and
+// reaches sqrt(S^2 + T^2) either way, so that it crosses the whole chart.
 struct LopLine {
     int sight = 0;  // number in the sight log
     PlotSegment segment;

@@ -173,20 +173,51 @@ TEST(LopPlotTest, TallPictureSpansTheVerticalAxisOverT) {
 
 // ----------------------------------------------------- lines of position
 
+// Each line runs through its advanced foot and is drawn from its point
+// nearest the assumed position, sqrt(S^2 + T^2) = sqrt(500) either way (half
+// the chart's diagonal), so it crosses the chart wherever it lies across it;
+// its label stands from that point as it stood from the foot. Without a run
+// the nearest point is the foot.
 TEST(LopPlotTest, LineOfPositionEndsAndLabel) {
     struct Case {
         const char* what;
         double p, Z, R, course;
         PlotPoint foot;       // advanced intercept point
+        PlotPoint nearest;    // the line's point nearest the origin
         PlotPoint direction;  // (sin(Z - 90), cos(Z - 90))
     };
     const double s30 = std::sin(30 * kRad), c30 = std::cos(30 * kRad);
+    const double s80 = std::sin(80 * kRad), c80 = std::cos(80 * kRad);
+    const double s45 = std::sqrt(0.5);
     const std::vector<Case> cases = {
-        {"north, no run", 5, 0, 0, 0, {0, 5}, {-1, 0}},
-        {"east, away", -3, 90, 0, 0, {-3, 0}, {0, 1}},
-        {"south, run east", 2, 180, 4, 90, {4, -2}, {1, 0}},
-        {"bearing 120, run north", 6, 120, 1.5, 0, {6 * c30, 1.5 - 6 * s30}, {s30, c30}},
+        {"north, no run", 5, 0, 0, 0, {0, 5}, {0, 5}, {-1, 0}},
+        {"east, away", -3, 90, 0, 0, {-3, 0}, {-3, 0}, {0, 1}},
+        // The line runs east-west 2 n.mi. south; the run moves the foot
+        // along it.
+        {"south, run east", 2, 180, 4, 90, {4, -2}, {0, -2}, {1, 0}},
+        // p + R cos(Z - C) = 6 - 0.75 along the azimuth 120.
+        {"bearing 120, run north",
+         6,
+         120,
+         1.5,
+         0,
+         {6 * c30, 1.5 - 6 * s30},
+         {5.25 * c30, -5.25 * s30},
+         {s30, c30}},
+        // Six hours at 6 kn across the azimuth: the foot lies 36 n.mi. along
+        // the line, which passes through the assumed position.
+        {"run 36 along the line", 0, 135, 36, 45, {36 * s45, 36 * s45}, {0, 0}, {s45, s45}},
+        // Course 350 across north, the run along the line.
+        {"run across north",
+         -1.5,
+         80,
+         10,
+         350,
+         {-10 * std::sin(10 * kRad) - 1.5 * s80, 10 * std::cos(10 * kRad) - 1.5 * c80},
+         {-1.5 * s80, -1.5 * c80},
+         {-c80, s80}},
     };
+    const double half = std::sqrt(20.0 * 20 + 10 * 10);
     for (const Case& c : cases) {
         LopPlotInput in = baseInput();
         in.Fix.Course = c.course;
@@ -196,14 +227,24 @@ TEST(LopPlotTest, LineOfPositionEndsAndLabel) {
         ASSERT_EQ(plot.lops.size(), 1u) << c.what;
         const auto& lop = plot.lops[0];
         EXPECT_EQ(lop.sight, 1);
-        const double dx = c.direction.x * 20, dy = c.direction.y * 20;
-        EXPECT_NEAR(lop.segment.from.x, c.foot.x + dx, 1e-12) << c.what;
-        EXPECT_NEAR(lop.segment.from.y, c.foot.y + dy, 1e-12) << c.what;
-        EXPECT_NEAR(lop.segment.to.x, c.foot.x - dx, 1e-12) << c.what;
-        EXPECT_NEAR(lop.segment.to.y, c.foot.y - dy, 1e-12) << c.what;
-        // Half way toward the first end, then 100 twips (1 n.mi.) left and up.
-        EXPECT_NEAR(lop.label.at.x, c.foot.x + 0.5 * dx - 1, 1e-12) << c.what;
-        EXPECT_NEAR(lop.label.at.y, c.foot.y + 0.5 * dy + 1, 1e-12) << c.what;
+        const double dx = c.direction.x * half, dy = c.direction.y * half;
+        EXPECT_NEAR(lop.segment.from.x, c.nearest.x + dx, 1e-12) << c.what;
+        EXPECT_NEAR(lop.segment.from.y, c.nearest.y + dy, 1e-12) << c.what;
+        EXPECT_NEAR(lop.segment.to.x, c.nearest.x - dx, 1e-12) << c.what;
+        EXPECT_NEAR(lop.segment.to.y, c.nearest.y - dy, 1e-12) << c.what;
+        // The foot lies on the drawn line: nothing across it.
+        EXPECT_NEAR(
+            (c.foot.x - c.nearest.x) * c.direction.y - (c.foot.y - c.nearest.y) * c.direction.x, 0,
+            1e-12)
+            << c.what;
+        if (c.R == 0) {
+            EXPECT_EQ(c.nearest.x, c.foot.x) << c.what;
+            EXPECT_EQ(c.nearest.y, c.foot.y) << c.what;
+        }
+        // Half of S toward the first end, then 100 twips (1 n.mi.) left and
+        // up.
+        EXPECT_NEAR(lop.label.at.x, c.nearest.x + 0.5 * 20 * c.direction.x - 1, 1e-12) << c.what;
+        EXPECT_NEAR(lop.label.at.y, c.nearest.y + 0.5 * 20 * c.direction.y + 1, 1e-12) << c.what;
         EXPECT_EQ(platform::printLineText(lop.label.line), "LOP# 1");
         ASSERT_EQ(lop.label.line.size(), 1u);
     }
@@ -260,8 +301,9 @@ TEST(LopPlotTest, ExcludedSightKeepsItsNumberFree) {
     EXPECT_EQ(platform::printLineText(plot.lops[1].label.line), "LOP# 3");
     // Sight 3's foot: p = 3 at 200 degrees.
     const double x0 = 3 * std::sin(200 * kRad), y0 = 3 * std::cos(200 * kRad);
-    EXPECT_NEAR(plot.lops[1].segment.from.x, x0 + 20 * std::sin(110 * kRad), 1e-12);
-    EXPECT_NEAR(plot.lops[1].segment.from.y, y0 + 20 * std::cos(110 * kRad), 1e-12);
+    const double half = std::sqrt(20.0 * 20 + 10 * 10);
+    EXPECT_NEAR(plot.lops[1].segment.from.x, x0 + half * std::sin(110 * kRad), 1e-12);
+    EXPECT_NEAR(plot.lops[1].segment.from.y, y0 + half * std::cos(110 * kRad), 1e-12);
 }
 
 TEST(LopPlotTest, IncludeFlagMustBeOne) {

@@ -163,11 +163,13 @@ TEST_F(PlotWindowTest, PlotLOPsDrawsTheChartAndShowsTheWindow) {
 
     // Black: two axes, ten-mile ticks at 10 (4) and one-mile ticks (36).
     EXPECT_EQ(itemsOf(DrawItem::Kind::Line, kBlack).size(), 2u + 4u + 36u);
-    // One red line per included sight, each 2 S long.
+    // One red line per included sight, each as long as the chart's
+    // diagonal, 2 sqrt(S^2 + T^2).
     const auto red = itemsOf(DrawItem::Kind::Line, kRed);
     ASSERT_EQ(red.size(), 3u);
     for (const DrawItem* d : red) {
-        EXPECT_NEAR(std::hypot(d->x2 - d->x1, d->y2 - d->y1), 20, 1e-9);
+        EXPECT_NEAR(std::hypot(d->x2 - d->x1, d->y2 - d->y1),
+                    2 * std::sqrt(100 + p.scaleTop() * p.scaleTop()), 1e-9);
     }
     // The green fix mark.
     const auto green = itemsOf(DrawItem::Kind::Circle, kGreen);
