@@ -51,6 +51,10 @@ double cosDeg(double degrees) {
     return std::cos(degrees * ephemeris::kRadPerDeg);
 }
 
+double tanDeg(double degrees) {
+    return std::tan(degrees * ephemeris::kRadPerDeg);
+}
+
 // The four segments of one tick step: at x = k and x = -k across the
 // horizontal axis, at y = k and y = -k across the vertical axis.
 void addTicks(std::vector<PlotSegment>& ticks, double k, double halfX, double halfY) {
@@ -98,7 +102,34 @@ std::vector<LabelSpot> labelSpots(double f, double Z) {
     return spots;
 }
 
+// The highest observed altitude among the included sights, degrees; 0
+// when none is included.
+double highestObservedAltitude(const LopPlotInput& in) {
+    const int count = reducibleSightCount(in.SightCount);
+    double highest = 0;
+    bool any = false;
+    for (int i = 1; i <= count; ++i) {
+        if (in.Included[i] == 1 && (!any || in.CopHo[i] > highest)) {
+            highest = in.CopHo[i];
+            any = true;
+        }
+    }
+    return highest;
+}
+
 }  // namespace
+
+bool recommendSecondPass(double FixDistance, double AssumedLat, double highestHo) {
+    if (FixDistance > 20) {
+        return true;
+    }
+    // An altitude read above 90 degrees lies as far from the zenith as
+    // 180 - Ho: its circle is as small.
+    const double Ho = highestHo > 90 ? 180 - highestHo : highestHo;
+    const double bend =
+        FixDistance * FixDistance * (tanDeg(std::fabs(AssumedLat)) + tanDeg(Ho)) / 6876;
+    return bend > 0.1;
+}
 
 ErrorEllipse errorEllipse(const FixResult& fix) {
     ErrorEllipse none;
@@ -293,7 +324,7 @@ LopPlot lopPlotGeometry(const LopPlotInput& in) {
     if (!weak.empty()) {
         plot.texts.push_back({{-S, below(0.75 * T)}, {PrintItem::Text(weak)}});
     }
-    if (fix.FixDistance > 20) {
+    if (recommendSecondPass(fix.FixDistance, in.AssumedLat, highestObservedAltitude(in))) {
         plot.texts.push_back({{-S, below(weak.empty() ? 0.75 * T : 0.7 * T)},
                               {PrintItem::Text(std::string(kPlotRecommendText))}});
     }

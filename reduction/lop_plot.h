@@ -57,6 +57,8 @@ struct LopPlotInput {
     std::array<double, kSightLogSize> LopIntercept{};
     std::array<double, kSightLogSize> LopAzimuth{};
     std::array<double, kSightLogSize> LopRun{};
+    // Per sight i at [i]: the observed altitude Ho (degrees), CopHo.
+    std::array<double, kSightLogSize> CopHo{};
     double AssumedLat = 0;  // degrees, north positive
     double AssumedLon = 0;  // degrees, east positive
     // The picture's outer size in twips.
@@ -135,6 +137,13 @@ struct LopPlot {
 };
 
 LopPlot lopPlotGeometry(const LopPlotInput& in);
+
+// Whether the plot advises a second pass from the fix: a fix more than 20
+// n.mi. from the assumed position, or one whose linear step may bend by more
+// than 0.1 n.mi., FixDistance^2 (tan|AssumedLat| + tan Ho) / 6876 > 0.1 (the
+// meridians converging near a pole; the circle of the highest sight, Ho its
+// observed altitude in degrees, leaving its straight line).
+bool recommendSecondPass(double FixDistance, double AssumedLat, double highestHo);
 
 // The error ellipse alone: its semi-axes (n.mi.) and the bearing of the
 // first axis (radians). Empty when it is not drawn.

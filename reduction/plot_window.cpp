@@ -200,6 +200,7 @@ LopPlotInput plotInputFromApp(app::App& app) {
     in.LopIntercept = r.LopIntercept;
     in.LopAzimuth = r.LopAzimuth;
     in.LopRun = r.LopRun;
+    in.CopHo = r.CopHo;
     in.AssumedLat = app.AssumedLat;
     in.AssumedLon = app.AssumedLon;
     in.PictureWidth = form.Picture1.width();

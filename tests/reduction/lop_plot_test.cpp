@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -585,6 +586,74 @@ TEST(LopPlotTest, FixMarkAndFixTexts) {
         if (plot.texts.size() == 6) {
             expectPoint(plot.texts[5].at, -20, 7.5, "recommendation");
         }
+    }
+}
+
+// The advice to work the fix again from the fix also where one linear step
+// may bend by more than 0.1 n.mi.: d^2 (tan|lat| + tan Ho) / 6876 > 0.1, d
+// the fix's distance from the assumed position, Ho the highest observed
+// altitude among the included sights. Worked by hand, the distances from
+// which it shows: sqrt(687.6 / tan 80) = 11.01 n.mi. at 80, 7.756 at 85,
+// 4.900 at 88, 2.450 at 89.5; sqrt(687.6 / tan 89.9) = 1.095 with a sight at
+// 89 54' on the equator; sqrt(687.6 / (1 + tan 60)) = 15.86 at 45 with a
+// sight 60 high; elsewhere the 20 n.mi. of before.
+TEST(LopPlotTest, RecommendationWhereOnePassMayNotBeEnough) {
+    struct Case {
+        const char* what;
+        double assumedLat;
+        std::vector<double> Ho;        // included sights' observed altitudes
+        std::vector<double> excluded;  // and excluded ones'
+        double distance;
+        bool advised;
+    };
+    const std::vector<Case> cases = {
+        {"80 N, short of 11.01", 80, {}, {}, 10.95, false},
+        {"80 N, past 11.01", 80, {}, {}, 11.05, true},
+        {"85 S, short of 7.756", -85, {}, {}, 7.7, false},
+        {"85 S, past 7.756", -85, {}, {}, 7.8, true},
+        {"88 N, short of 4.900", 88, {}, {}, 4.85, false},
+        {"88 N, past 4.900", 88, {}, {}, 4.95, true},
+        {"89.5 N, short of 2.450", 89.5, {}, {}, 2.4, false},
+        {"89.5 N, past 2.450", 89.5, {}, {}, 2.5, true},
+        {"89.5 N, 8 n.mi.", 89.5, {}, {}, 8, true},
+        {"equator, 89 54' high, short of 1.095", 0, {30, 89.9}, {}, 1.09, false},
+        {"equator, 89 54' high, past 1.095", 0, {30, 89.9}, {}, 1.1, true},
+        // Read above the zenith: as far from it as 89 54'.
+        {"equator, 90 6' high", 0, {90.1}, {}, 1.1, true},
+        {"45 N, 60 high, short of 15.86", 45, {25, 60, 40}, {}, 15.8, false},
+        {"45 N, 60 high, past 15.86", 45, {25, 60, 40}, {}, 15.9, true},
+        // The high sight left out of the fix does not count.
+        {"45 N, 60 high left out", 45, {25, 40}, {60}, 15.9, false},
+        {"45 N, 8 n.mi.", 45, {25, 60, 40}, {}, 8, false},
+        {"45 N, past 20", 45, {25, 40}, {}, 20.01, true},
+        {"equator, no sight, 20", 0, {}, {}, 20, false},
+    };
+    for (const Case& c : cases) {
+        LopPlotInput in = baseInput();
+        in.Status = FixStatus::Fix;
+        in.AssumedLat = c.assumedLat;
+        int i = 0;
+        for (const double Ho : c.Ho) {
+            addSight(in, ++i, 0, 120 * i);
+            in.CopHo[i] = Ho;
+        }
+        for (const double Ho : c.excluded) {
+            addSight(in, ++i, 0, 120 * i, 0, false);
+            in.CopHo[i] = Ho;
+        }
+        in.Fix.IncludedCount = static_cast<double>(c.Ho.size());
+        in.Fix.FixDLat = c.distance / 60;
+        in.Fix.FixLat = c.assumedLat + in.Fix.FixDLat;
+        in.Fix.FixDistance = c.distance;
+        const std::vector<std::string> shown = texts(lopPlotGeometry(in));
+        const bool advised =
+            std::find(shown.begin(), shown.end(),
+                      "Recommend redo calculation with best fix as the new assumed position") !=
+            shown.end();
+        EXPECT_EQ(advised, c.advised) << c.what;
+        // The fix itself stays as it was.
+        ASSERT_GE(shown.size(), 5u) << c.what;
+        EXPECT_EQ(shown[4].rfind("Distance from assumed position ", 0), 0u) << c.what;
     }
 }
 
