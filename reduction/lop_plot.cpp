@@ -51,6 +51,10 @@ double cosDeg(double degrees) {
     return std::cos(degrees * ephemeris::kRadPerDeg);
 }
 
+double tanDeg(double degrees) {
+    return std::tan(degrees * ephemeris::kRadPerDeg);
+}
+
 // The four segments of one tick step: at x = k and x = -k across the
 // horizontal axis, at y = k and y = -k across the vertical axis.
 void addTicks(std::vector<PlotSegment>& ticks, double k, double halfX, double halfY) {
@@ -98,7 +102,34 @@ std::vector<LabelSpot> labelSpots(double f, double Z) {
     return spots;
 }
 
+// The highest observed altitude among the included sights, degrees; 0
+// when none is included.
+double highestObservedAltitude(const LopPlotInput& in) {
+    const int count = reducibleSightCount(in.SightCount);
+    double highest = 0;
+    bool any = false;
+    for (int i = 1; i <= count; ++i) {
+        if (in.Included[i] == 1 && (!any || in.CopHo[i] > highest)) {
+            highest = in.CopHo[i];
+            any = true;
+        }
+    }
+    return highest;
+}
+
 }  // namespace
+
+bool recommendSecondPass(double FixDistance, double AssumedLat, double highestHo) {
+    if (FixDistance > 20) {
+        return true;
+    }
+    // An altitude read above 90 degrees lies as far from the zenith as
+    // 180 - Ho: its circle is as small.
+    const double Ho = highestHo > 90 ? 180 - highestHo : highestHo;
+    const double bend =
+        FixDistance * FixDistance * (tanDeg(std::fabs(AssumedLat)) + tanDeg(Ho)) / 6876;
+    return bend > 0.1;
+}
 
 ErrorEllipse errorEllipse(const FixResult& fix) {
     ErrorEllipse none;
@@ -195,13 +226,16 @@ LopPlot lopPlotGeometry(const LopPlotInput& in) {
         }
     }
 
-    // 6: lines of position, advanced along the course by their runs.
+    // 6: lines of position, advanced along the course by their runs. Each is
+    // drawn from its point nearest the origin, half the chart's diagonal
+    // either way: wherever it crosses the chart, it crosses it whole.
     const double Crs = in.Fix.Course;
     const int count = reducibleSightCount(in.SightCount);
     const double d = 200 * S / W;
+    const double halfLength = std::hypot(S, T);
     plot.lops.reserve(static_cast<std::size_t>(count));
     struct LabelLine {
-        double x0, y0, Z, f;
+        double x0, y0, Z, f;  // the point the label is measured from
     };
     std::vector<LabelLine> labelLines;
     for (int i = 1; i <= count; ++i) {
@@ -211,20 +245,25 @@ LopPlot lopPlotGeometry(const LopPlotInput& in) {
         const double R = in.LopRun[i];
         const double p = in.LopIntercept[i];
         const double Z = in.LopAzimuth[i];
+        // The foot of the advanced line, then the line's point nearest the
+        // origin: the foot's distance along the azimuth, taken along it.
         const double x0 = R * sinDeg(Crs) + p * sinDeg(Z);
         const double y0 = R * cosDeg(Crs) + p * cosDeg(Z);
+        const double toward = x0 * sinDeg(Z) + y0 * cosDeg(Z);
+        const double xn = toward * sinDeg(Z);
+        const double yn = toward * cosDeg(Z);
         const double sinLeft = sinDeg(Z - 90);
         const double cosLeft = cosDeg(Z - 90);
         LopLine lop;
         lop.sight = i;
-        lop.segment = {{x0 + S * sinLeft, y0 + S * cosLeft},
-                       {x0 + S * sinDeg(Z + 90), y0 + S * cosDeg(Z + 90)}};
+        lop.segment = {{xn + halfLength * sinLeft, yn + halfLength * cosLeft},
+                       {xn + halfLength * sinDeg(Z + 90), yn + halfLength * cosDeg(Z + 90)}};
         const double u = in.nextRandom ? in.nextRandom() : 0;
         const double f = 0.3 + 0.4 * u;
-        lop.label.at = {x0 + S * f * sinLeft - d, y0 + S * f * cosLeft + d};
+        lop.label.at = {xn + S * f * sinLeft - d, yn + S * f * cosLeft + d};
         lop.label.line = {PrintItem::Text("LOP# " + std::to_string(i))};
         plot.lops.push_back(std::move(lop));
-        labelLines.push_back({x0, y0, Z, f});
+        labelLines.push_back({xn, yn, Z, f});
     }
 
     // 7: the fix mark, departure at the middle latitude; without a fix the
@@ -285,7 +324,7 @@ LopPlot lopPlotGeometry(const LopPlotInput& in) {
     if (!weak.empty()) {
         plot.texts.push_back({{-S, below(0.75 * T)}, {PrintItem::Text(weak)}});
     }
-    if (fix.FixDistance > 20) {
+    if (recommendSecondPass(fix.FixDistance, in.AssumedLat, highestObservedAltitude(in))) {
         plot.texts.push_back({{-S, below(weak.empty() ? 0.75 * T : 0.7 * T)},
                               {PrintItem::Text(std::string(kPlotRecommendText))}});
     }
@@ -340,10 +379,22 @@ std::string readoutText(const std::string& title, double value, const char* posi
 
 PointerReadout pointerReadout(double AssumedLat, double AssumedLon, double X, double Y) {
     const float northing = toSingle(Y) / 60.0f;
-    const double latitude = AssumedLat + northing;
+    double latitude = AssumedLat + northing;
+    double east = AssumedLon + X / (60 * ephemeris::CosD(AssumedLat));
+    // Past a pole the meridian goes on down the far side, 180 degrees round
+    // (a whole turn over both poles comes back to the same meridian).
+    if (finite(latitude) && std::fabs(latitude) > 90) {
+        latitude -= 360 * std::floor((latitude + 180) / 360);
+        if (latitude > 90) {
+            latitude = 180 - latitude;
+            east += 180;
+        } else if (latitude < -90) {
+            latitude = -180 - latitude;
+            east += 180;
+        }
+    }
     // Read round the Earth: a pointer far east of 180 E reads west.
-    const std::optional<double> longitude =
-        wrappedLongitude(AssumedLon + X / (60 * ephemeris::CosD(AssumedLat)));
+    const std::optional<double> longitude = wrappedLongitude(east);
     if (!finite(latitude) || !longitude) {
         return {};  // nothing to read
     }

@@ -57,6 +57,8 @@ struct LopPlotInput {
     std::array<double, kSightLogSize> LopIntercept{};
     std::array<double, kSightLogSize> LopAzimuth{};
     std::array<double, kSightLogSize> LopRun{};
+    // Per sight i at [i]: the observed altitude Ho (degrees), CopHo.
+    std::array<double, kSightLogSize> CopHo{};
     double AssumedLat = 0;  // degrees, north positive
     double AssumedLon = 0;  // degrees, east positive
     // The picture's outer size in twips.
@@ -90,7 +92,9 @@ struct PlotText {
     platform::PrintLine line;
 };
 
-// An included sight's advanced line of position (red) and its label.
+// An included sight's advanced line of position (red) and its label. The
+// segment is centred on the line's point nearest the assumed position and
+// reaches sqrt(S^2 + T^2) either way, so that it crosses the whole chart.
 struct LopLine {
     int sight = 0;  // number in the sight log
     PlotSegment segment;
@@ -134,6 +138,13 @@ struct LopPlot {
 
 LopPlot lopPlotGeometry(const LopPlotInput& in);
 
+// Whether the plot advises a second pass from the fix: a fix more than 20
+// n.mi. from the assumed position, or one whose linear step may bend by more
+// than 0.1 n.mi., FixDistance^2 (tan|AssumedLat| + tan Ho) / 6876 > 0.1 (the
+// meridians converging near a pole; the circle of the highest sight, Ho its
+// observed altitude in degrees, leaving its straight line).
+bool recommendSecondPass(double FixDistance, double AssumedLat, double highestHo);
+
 // The error ellipse alone: its semi-axes (n.mi.) and the bearing of the
 // first axis (radians). Empty when it is not drawn.
 struct ErrorEllipse {
@@ -153,7 +164,9 @@ std::string readoutText(const std::string& title, double value, const char* posi
 
 // The pointer read-out under the chart: Label2 and Label3 for the pointer at
 // X, Y (user units), e.g. "Latitude N41° 30.5'" and "Longitude W70° 12.3'";
-// both empty when the position is not a finite number.
+// both empty when the position is not a finite number. A latitude read past
+// a pole reads on the far side of it (90.1 N is 89.9 N, the longitude 180
+// degrees round); the chart's flat scale stays.
 struct PointerReadout {
     std::string Label2;
     std::string Label3;

@@ -36,8 +36,10 @@ Form2::Form2(app::App& app)
       Label1{*this, {1980, 5610, 2775, 255}, "Black tic marks are 1 and 10 n.miles"},
       Command2{*this, {4860, 5610, 1512, 315}, "Hide Form"},
       Label4{*this, {30, 6000, 2535, 195}, "Latitude and Longitude of cursor:"},
-      Label2{*this, {2610, 5970, 1890, 270}},
-      Label3{*this, {4530, 5970, 1890, 270}},
+      // Each read-out wide enough for its longest text, "Latitude N89° 59.9'"
+      // and "Longitude W179° 59.9'", at the standard font.
+      Label2{*this, {2610, 5970, 1755, 270}},
+      Label3{*this, {4395, 5970, 2085, 270}},
       Label5{*this,
              {60, 6330, 6345, 255},
              "Grab corner with mouse cursor and left click and drag to resize  ------>"},
@@ -198,6 +200,7 @@ LopPlotInput plotInputFromApp(app::App& app) {
     in.LopIntercept = r.LopIntercept;
     in.LopAzimuth = r.LopAzimuth;
     in.LopRun = r.LopRun;
+    in.CopHo = r.CopHo;
     in.AssumedLat = app.AssumedLat;
     in.AssumedLon = app.AssumedLon;
     in.PictureWidth = form.Picture1.width();

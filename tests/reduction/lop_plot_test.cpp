@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -173,20 +174,51 @@ TEST(LopPlotTest, TallPictureSpansTheVerticalAxisOverT) {
 
 // ----------------------------------------------------- lines of position
 
+// Each line runs through its advanced foot and is drawn from its point
+// nearest the assumed position, sqrt(S^2 + T^2) = sqrt(500) either way (half
+// the chart's diagonal), so it crosses the chart wherever it lies across it;
+// its label stands from that point as it stood from the foot. Without a run
+// the nearest point is the foot.
 TEST(LopPlotTest, LineOfPositionEndsAndLabel) {
     struct Case {
         const char* what;
         double p, Z, R, course;
         PlotPoint foot;       // advanced intercept point
+        PlotPoint nearest;    // the line's point nearest the origin
         PlotPoint direction;  // (sin(Z - 90), cos(Z - 90))
     };
     const double s30 = std::sin(30 * kRad), c30 = std::cos(30 * kRad);
+    const double s80 = std::sin(80 * kRad), c80 = std::cos(80 * kRad);
+    const double s45 = std::sqrt(0.5);
     const std::vector<Case> cases = {
-        {"north, no run", 5, 0, 0, 0, {0, 5}, {-1, 0}},
-        {"east, away", -3, 90, 0, 0, {-3, 0}, {0, 1}},
-        {"south, run east", 2, 180, 4, 90, {4, -2}, {1, 0}},
-        {"bearing 120, run north", 6, 120, 1.5, 0, {6 * c30, 1.5 - 6 * s30}, {s30, c30}},
+        {"north, no run", 5, 0, 0, 0, {0, 5}, {0, 5}, {-1, 0}},
+        {"east, away", -3, 90, 0, 0, {-3, 0}, {-3, 0}, {0, 1}},
+        // The line runs east-west 2 n.mi. south; the run moves the foot
+        // along it.
+        {"south, run east", 2, 180, 4, 90, {4, -2}, {0, -2}, {1, 0}},
+        // p + R cos(Z - C) = 6 - 0.75 along the azimuth 120.
+        {"bearing 120, run north",
+         6,
+         120,
+         1.5,
+         0,
+         {6 * c30, 1.5 - 6 * s30},
+         {5.25 * c30, -5.25 * s30},
+         {s30, c30}},
+        // Six hours at 6 kn across the azimuth: the foot lies 36 n.mi. along
+        // the line, which passes through the assumed position.
+        {"run 36 along the line", 0, 135, 36, 45, {36 * s45, 36 * s45}, {0, 0}, {s45, s45}},
+        // Course 350 across north, the run along the line.
+        {"run across north",
+         -1.5,
+         80,
+         10,
+         350,
+         {-10 * std::sin(10 * kRad) - 1.5 * s80, 10 * std::cos(10 * kRad) - 1.5 * c80},
+         {-1.5 * s80, -1.5 * c80},
+         {-c80, s80}},
     };
+    const double half = std::sqrt(20.0 * 20 + 10 * 10);
     for (const Case& c : cases) {
         LopPlotInput in = baseInput();
         in.Fix.Course = c.course;
@@ -196,14 +228,24 @@ TEST(LopPlotTest, LineOfPositionEndsAndLabel) {
         ASSERT_EQ(plot.lops.size(), 1u) << c.what;
         const auto& lop = plot.lops[0];
         EXPECT_EQ(lop.sight, 1);
-        const double dx = c.direction.x * 20, dy = c.direction.y * 20;
-        EXPECT_NEAR(lop.segment.from.x, c.foot.x + dx, 1e-12) << c.what;
-        EXPECT_NEAR(lop.segment.from.y, c.foot.y + dy, 1e-12) << c.what;
-        EXPECT_NEAR(lop.segment.to.x, c.foot.x - dx, 1e-12) << c.what;
-        EXPECT_NEAR(lop.segment.to.y, c.foot.y - dy, 1e-12) << c.what;
-        // Half way toward the first end, then 100 twips (1 n.mi.) left and up.
-        EXPECT_NEAR(lop.label.at.x, c.foot.x + 0.5 * dx - 1, 1e-12) << c.what;
-        EXPECT_NEAR(lop.label.at.y, c.foot.y + 0.5 * dy + 1, 1e-12) << c.what;
+        const double dx = c.direction.x * half, dy = c.direction.y * half;
+        EXPECT_NEAR(lop.segment.from.x, c.nearest.x + dx, 1e-12) << c.what;
+        EXPECT_NEAR(lop.segment.from.y, c.nearest.y + dy, 1e-12) << c.what;
+        EXPECT_NEAR(lop.segment.to.x, c.nearest.x - dx, 1e-12) << c.what;
+        EXPECT_NEAR(lop.segment.to.y, c.nearest.y - dy, 1e-12) << c.what;
+        // The foot lies on the drawn line: nothing across it.
+        EXPECT_NEAR(
+            (c.foot.x - c.nearest.x) * c.direction.y - (c.foot.y - c.nearest.y) * c.direction.x, 0,
+            1e-12)
+            << c.what;
+        if (c.R == 0) {
+            EXPECT_EQ(c.nearest.x, c.foot.x) << c.what;
+            EXPECT_EQ(c.nearest.y, c.foot.y) << c.what;
+        }
+        // Half of S toward the first end, then 100 twips (1 n.mi.) left and
+        // up.
+        EXPECT_NEAR(lop.label.at.x, c.nearest.x + 0.5 * 20 * c.direction.x - 1, 1e-12) << c.what;
+        EXPECT_NEAR(lop.label.at.y, c.nearest.y + 0.5 * 20 * c.direction.y + 1, 1e-12) << c.what;
         EXPECT_EQ(platform::printLineText(lop.label.line), "LOP# 1");
         ASSERT_EQ(lop.label.line.size(), 1u);
     }
@@ -260,8 +302,9 @@ TEST(LopPlotTest, ExcludedSightKeepsItsNumberFree) {
     EXPECT_EQ(platform::printLineText(plot.lops[1].label.line), "LOP# 3");
     // Sight 3's foot: p = 3 at 200 degrees.
     const double x0 = 3 * std::sin(200 * kRad), y0 = 3 * std::cos(200 * kRad);
-    EXPECT_NEAR(plot.lops[1].segment.from.x, x0 + 20 * std::sin(110 * kRad), 1e-12);
-    EXPECT_NEAR(plot.lops[1].segment.from.y, y0 + 20 * std::cos(110 * kRad), 1e-12);
+    const double half = std::sqrt(20.0 * 20 + 10 * 10);
+    EXPECT_NEAR(plot.lops[1].segment.from.x, x0 + half * std::sin(110 * kRad), 1e-12);
+    EXPECT_NEAR(plot.lops[1].segment.from.y, y0 + half * std::cos(110 * kRad), 1e-12);
 }
 
 TEST(LopPlotTest, IncludeFlagMustBeOne) {
@@ -543,6 +586,74 @@ TEST(LopPlotTest, FixMarkAndFixTexts) {
         if (plot.texts.size() == 6) {
             expectPoint(plot.texts[5].at, -20, 7.5, "recommendation");
         }
+    }
+}
+
+// The advice to work the fix again from the fix also where one linear step
+// may bend by more than 0.1 n.mi.: d^2 (tan|lat| + tan Ho) / 6876 > 0.1, d
+// the fix's distance from the assumed position, Ho the highest observed
+// altitude among the included sights. Worked by hand, the distances from
+// which it shows: sqrt(687.6 / tan 80) = 11.01 n.mi. at 80, 7.756 at 85,
+// 4.900 at 88, 2.450 at 89.5; sqrt(687.6 / tan 89.9) = 1.095 with a sight at
+// 89 54' on the equator; sqrt(687.6 / (1 + tan 60)) = 15.86 at 45 with a
+// sight 60 high; elsewhere the 20 n.mi. of before.
+TEST(LopPlotTest, RecommendationWhereOnePassMayNotBeEnough) {
+    struct Case {
+        const char* what;
+        double assumedLat;
+        std::vector<double> Ho;        // included sights' observed altitudes
+        std::vector<double> excluded;  // and excluded ones'
+        double distance;
+        bool advised;
+    };
+    const std::vector<Case> cases = {
+        {"80 N, short of 11.01", 80, {}, {}, 10.95, false},
+        {"80 N, past 11.01", 80, {}, {}, 11.05, true},
+        {"85 S, short of 7.756", -85, {}, {}, 7.7, false},
+        {"85 S, past 7.756", -85, {}, {}, 7.8, true},
+        {"88 N, short of 4.900", 88, {}, {}, 4.85, false},
+        {"88 N, past 4.900", 88, {}, {}, 4.95, true},
+        {"89.5 N, short of 2.450", 89.5, {}, {}, 2.4, false},
+        {"89.5 N, past 2.450", 89.5, {}, {}, 2.5, true},
+        {"89.5 N, 8 n.mi.", 89.5, {}, {}, 8, true},
+        {"equator, 89 54' high, short of 1.095", 0, {30, 89.9}, {}, 1.09, false},
+        {"equator, 89 54' high, past 1.095", 0, {30, 89.9}, {}, 1.1, true},
+        // Read above the zenith: as far from it as 89 54'.
+        {"equator, 90 6' high", 0, {90.1}, {}, 1.1, true},
+        {"45 N, 60 high, short of 15.86", 45, {25, 60, 40}, {}, 15.8, false},
+        {"45 N, 60 high, past 15.86", 45, {25, 60, 40}, {}, 15.9, true},
+        // The high sight left out of the fix does not count.
+        {"45 N, 60 high left out", 45, {25, 40}, {60}, 15.9, false},
+        {"45 N, 8 n.mi.", 45, {25, 60, 40}, {}, 8, false},
+        {"45 N, past 20", 45, {25, 40}, {}, 20.01, true},
+        {"equator, no sight, 20", 0, {}, {}, 20, false},
+    };
+    for (const Case& c : cases) {
+        LopPlotInput in = baseInput();
+        in.Status = FixStatus::Fix;
+        in.AssumedLat = c.assumedLat;
+        int i = 0;
+        for (const double Ho : c.Ho) {
+            addSight(in, ++i, 0, 120 * i);
+            in.CopHo[i] = Ho;
+        }
+        for (const double Ho : c.excluded) {
+            addSight(in, ++i, 0, 120 * i, 0, false);
+            in.CopHo[i] = Ho;
+        }
+        in.Fix.IncludedCount = static_cast<double>(c.Ho.size());
+        in.Fix.FixDLat = c.distance / 60;
+        in.Fix.FixLat = c.assumedLat + in.Fix.FixDLat;
+        in.Fix.FixDistance = c.distance;
+        const std::vector<std::string> shown = texts(lopPlotGeometry(in));
+        const bool advised =
+            std::find(shown.begin(), shown.end(),
+                      "Recommend redo calculation with best fix as the new assumed position") !=
+            shown.end();
+        EXPECT_EQ(advised, c.advised) << c.what;
+        // The fix itself stays as it was.
+        ASSERT_GE(shown.size(), 5u) << c.what;
+        EXPECT_EQ(shown[4].rfind("Distance from assumed position ", 0), 0u) << c.what;
     }
 }
 
@@ -842,13 +953,26 @@ TEST(LopPlotTest, PointerReadout) {
         {60, 10, 30, 0, "Latitude N60" + kDeg + " 0'", "Longitude E11" + kDeg + " 0'"},
         // Past 180 degrees the longitude reads round the Earth: 180.4 E is
         // 179.6 W, a hair less in a double, which rounds to 36'.
-        // No clamp past the pole.
         {0, 179.9, 30, 0, "Latitude N0" + kDeg + " 0'", "Longitude W179" + kDeg + " 36'"},
         {0, -179.9, -30, 0, "Latitude N0" + kDeg + " 0'", "Longitude E179" + kDeg + " 36'"},
         // Many turns east of the assumed position: 7200.5 n.mi. on the
         // equator is 120 degrees 0.5 minute east of 100 E: 139 deg 59.5 min W.
         {0, 100, 7200.5, 0, "Latitude N0" + kDeg + " 0'", "Longitude W139" + kDeg + " 59.5'"},
-        {89.9, 0, 0, 30, "Latitude N90" + kDeg + " 24'", "Longitude E0" + kDeg + " 0'"},
+        // Past the pole the meridian goes on down the far side: 90.4 N reads
+        // 89.6 N, 180 degrees round.
+        {89.9, 0, 0, 30, "Latitude N89" + kDeg + " 36'", "Longitude E180" + kDeg + " 0'"},
+        // 89 54' N and 10 n.mi. north: 90 4' reads 89 56', 180 degrees round.
+        {89.9, 0, 0, 10, "Latitude N89" + kDeg + " 56'", "Longitude E180" + kDeg + " 0'"},
+        // The same past the south pole; 100 E plus 180 is 80 W.
+        {-89.9, 100, 0, -30, "Latitude S89" + kDeg + " 36'", "Longitude W80" + kDeg + " 0'"},
+        // Across the date line as well: 170 W plus 180 is 10 E.
+        {89.9, -170, 0, 30, "Latitude N89" + kDeg + " 36'", "Longitude E10" + kDeg + " 0'"},
+        // 180 degrees of latitude north of 89 54' N: over the pole, down to
+        // the equator and on to 89 54' S, 180 degrees round.
+        {89.9, 20, 0, 10800, "Latitude S89" + kDeg + " 54'", "Longitude W160" + kDeg + " 0'"},
+        // The chart's flat scale stays near the pole: 5 n.mi. east at 89 54'
+        // N is 5 / (60 cos 89.9) = 47.74651 degrees, 47 44.8'.
+        {89.9, 0, 5, 0, "Latitude N89" + kDeg + " 54'", "Longitude E47" + kDeg + " 44.8'"},
         // Y / 60 in single precision: -141 / 60 is -2.3499999 there, 20.99999
         // minutes, shown 21.
         {0, 0, 0, -141, "Latitude S2" + kDeg + " 21'", "Longitude E0" + kDeg + " 0'"},

@@ -3,7 +3,9 @@
 // hiding.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -105,7 +107,7 @@ TEST_F(PlotWindowTest, ControlsAtLoad) {
         {&f.Picture1, 120, 120, 6252, 5415},  {&f.Command3, 120, 5610, 885, 285},
         {&f.Command1, 1050, 5610, 825, 285},  {&f.Label1, 1980, 5610, 2775, 255},
         {&f.Command2, 4860, 5610, 1512, 315}, {&f.Label4, 30, 6000, 2535, 195},
-        {&f.Label2, 2610, 5970, 1890, 270},   {&f.Label3, 4530, 5970, 1890, 270},
+        {&f.Label2, 2610, 5970, 1755, 270},   {&f.Label3, 4395, 5970, 2085, 270},
         {&f.Label5, 60, 6330, 6345, 255},
     };
     for (const Expected& e : layout) {
@@ -161,11 +163,13 @@ TEST_F(PlotWindowTest, PlotLOPsDrawsTheChartAndShowsTheWindow) {
 
     // Black: two axes, ten-mile ticks at 10 (4) and one-mile ticks (36).
     EXPECT_EQ(itemsOf(DrawItem::Kind::Line, kBlack).size(), 2u + 4u + 36u);
-    // One red line per included sight, each 2 S long.
+    // One red line per included sight, each as long as the chart's
+    // diagonal, 2 sqrt(S^2 + T^2).
     const auto red = itemsOf(DrawItem::Kind::Line, kRed);
     ASSERT_EQ(red.size(), 3u);
     for (const DrawItem* d : red) {
-        EXPECT_NEAR(std::hypot(d->x2 - d->x1, d->y2 - d->y1), 20, 1e-9);
+        EXPECT_NEAR(std::hypot(d->x2 - d->x1, d->y2 - d->y1),
+                    2 * std::sqrt(100 + p.scaleTop() * p.scaleTop()), 1e-9);
     }
     // The green fix mark.
     const auto green = itemsOf(DrawItem::Kind::Circle, kGreen);
@@ -474,6 +478,54 @@ TEST_F(PlotWindowTest, MouseMoveWritesTheLatitudeAndLongitude) {
     uitest::mouseLeave(f.Picture1);
     EXPECT_EQ(f.Label2.caption(), "");
     EXPECT_EQ(f.Label3.caption(), "");
+}
+
+// Every read-out shows whole on one line: each label is at least as wide as
+// its longest text in the font it is drawn in, at the default size and a
+// larger one (the labels keep their width). Past the pole the read-out goes
+// on down the far side of it.
+TEST_F(PlotWindowTest, ReadOutsShowWholeInTheirLabels) {
+    reduceThreeSights();
+    reduction::PlotLOPs(app);
+    Form2& f = app.form2();
+    const auto fitsWhole = [](const platform::ui::Label& label) {
+        const QFontMetricsF metrics(label.label()->font(), label.label());
+        const double text = metrics.horizontalAdvance(label.label()->text());
+        EXPECT_LE(text, label.label()->contentsRect().width()) << label.caption();
+        EXPECT_LE(metrics.height(), label.label()->contentsRect().height()) << label.caption();
+    };
+    for (const bool larger : {false, true}) {
+        SCOPED_TRACE(larger ? "larger window" : "default size");
+        if (larger) {
+            f.resizeTwips(9000, 8000);
+        }
+        // The longest read-outs: 89 59.9' N and 179 59.9' W.
+        app.AssumedLat = 89 + 59.9 / 60;
+        app.AssumedLon = -(179 + 59.9 / 60);
+        f.Picture1_MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(f.Label2.caption(), "Latitude N89" + kDeg + " 59.9'");
+        EXPECT_EQ(f.Label3.caption(), "Longitude W179" + kDeg + " 59.9'");
+        fitsWhole(f.Label2);
+        fitsWhole(f.Label3);
+        app.AssumedLat = -(89 + 59.9 / 60);
+        app.AssumedLon = 179 + 59.9 / 60;
+        f.Picture1_MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(f.Label2.caption(), "Latitude S89" + kDeg + " 59.9'");
+        EXPECT_EQ(f.Label3.caption(), "Longitude E179" + kDeg + " 59.9'");
+        fitsWhole(f.Label2);
+        fitsWhole(f.Label3);
+    }
+    // The labels fit inside the window, side by side.
+    EXPECT_LE(f.Label2.left() + f.Label2.width(), f.Label3.left());
+    f.resizeTwips(6510, 6585);
+    EXPECT_LE(f.Label3.left() + f.Label3.width(), f.widthTwips());
+
+    // 89 54' N and the pointer 10 n.mi. north: over the pole.
+    app.AssumedLat = 89.9;
+    app.AssumedLon = 0;
+    f.Picture1_MouseMove(0, 0, 0, 10);
+    EXPECT_EQ(f.Label2.caption(), "Latitude N89" + kDeg + " 56'");
+    EXPECT_EQ(f.Label3.caption(), "Longitude E180" + kDeg + " 0'");
 }
 
 // Figures rounded to the place shown: 12.35' (held a hair below) shows 12.4'
