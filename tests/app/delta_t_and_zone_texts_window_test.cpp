@@ -42,12 +42,6 @@ std::vector<std::string> printed(const std::vector<const platform::ui::Picture*>
     return lines;
 }
 
-void typeAll(const std::vector<std::pair<TextBox*, std::string>>& boxes) {
-    for (const auto& [box, text] : boxes) {
-        uitest::userType(*box, text);
-    }
-}
-
 class WholeTextTest : public ::testing::Test {
   protected:
     WholeTextTest() {
@@ -81,13 +75,13 @@ std::vector<DeltaTWindow> deltaTWindows() {
         {"almanac",
          [](app::App& a) {
              almanac::Form12& f = a.form12();
-             typeAll({{&f.Text1, "2024"},
-                      {&f.Text2, "6"},
-                      {&f.Text3, "15"},
-                      {&f.Text4, "14"},
-                      {&f.Text5, "23"},
-                      {&f.Text6, "17"},
-                      {&f.Text11, "69.2"}});
+             uitest::userTypeAll({{&f.Text1, "2024"},
+                                  {&f.Text2, "6"},
+                                  {&f.Text3, "15"},
+                                  {&f.Text4, "14"},
+                                  {&f.Text5, "23"},
+                                  {&f.Text6, "17"},
+                                  {&f.Text11, "69.2"}});
          },
          [](app::App& a) -> TextBox& { return a.form12().Text11; },
          [](app::App& a) { uitest::userClickRow(a.form12().List1, 1); },  // the Moon

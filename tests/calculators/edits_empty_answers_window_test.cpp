@@ -74,12 +74,6 @@ class EditsEmptyAnswersTest : public ::testing::Test {
         return {name, [&l] { return !l.caption().empty(); }};
     }
 
-    static void typeAll(const std::vector<std::pair<TextBox*, std::string>>& typed) {
-        for (const auto& [box, text] : typed) {
-            uitest::userType(*box, text);
-        }
-    }
-
     Window calculatorsWindow() {
         calculators::Form10& f = app.form10();
         // Each panel shown, its worked inputs typed, its button pressed.
@@ -87,7 +81,7 @@ class EditsEmptyAnswersTest : public ::testing::Test {
         const auto panel = [&f](CommandButton& selector, CalculatorPanel inputs,
                                 CommandButton& calculate) {
             uitest::userClick(selector);
-            typeAll(uitest::calculatorPanelInputs(f, inputs));
+            uitest::userTypeAll(uitest::calculatorPanelInputs(f, inputs));
             uitest::userClick(calculate);
         };
         Window w;
@@ -198,21 +192,21 @@ class EditsEmptyAnswersTest : public ::testing::Test {
         w.name = "single shot";
         // The worked Moon sight: every correction is read.
         w.computeAll = [&f] {
-            typeAll({{&f.Text5, "57"},
-                     {&f.Text6, "20"},
-                     {&f.Text17, "1.5"},
-                     {&f.Text1, "-3.2"},
-                     {&f.Text13, "15.5"},
-                     {&f.Text14, "57"},
-                     {&f.Text19, "2.95"},
-                     {&f.Text21, "350"},
-                     {&f.Text22, "0"},
-                     {&f.Text18, "5"},
-                     {&f.Text20, "30"},
-                     {&f.Text25, "35"},
-                     {&f.Text26, "30"},
-                     {&f.Text23, "20"},
-                     {&f.Text24, "0"}});
+            uitest::userTypeAll({{&f.Text5, "57"},
+                                 {&f.Text6, "20"},
+                                 {&f.Text17, "1.5"},
+                                 {&f.Text1, "-3.2"},
+                                 {&f.Text13, "15.5"},
+                                 {&f.Text14, "57"},
+                                 {&f.Text19, "2.95"},
+                                 {&f.Text21, "350"},
+                                 {&f.Text22, "0"},
+                                 {&f.Text18, "5"},
+                                 {&f.Text20, "30"},
+                                 {&f.Text25, "35"},
+                                 {&f.Text26, "30"},
+                                 {&f.Text23, "20"},
+                                 {&f.Text24, "0"}});
             uitest::userClick(f.Option10);  // S
             uitest::userClick(f.Option5);   // South
             uitest::userClick(f.Option1);   // East

@@ -634,11 +634,13 @@ TEST(LopPlotTest, RecommendationWhereOnePassMayNotBeEnough) {
         in.AssumedLat = c.assumedLat;
         int i = 0;
         for (const double Ho : c.Ho) {
-            addSight(in, ++i, 0, 120 * i);
+            ++i;
+            addSight(in, i, 0, 120 * i);
             in.CopHo[i] = Ho;
         }
         for (const double Ho : c.excluded) {
-            addSight(in, ++i, 0, 120 * i, 0, false);
+            ++i;
+            addSight(in, i, 0, 120 * i, 0, false);
             in.CopHo[i] = Ho;
         }
         in.Fix.IncludedCount = static_cast<double>(c.Ho.size());

@@ -72,6 +72,12 @@ void userAppend(platform::ui::TextBox& box, const std::string& text) {
     }
 }
 
+void userTypeAll(const std::vector<std::pair<platform::ui::TextBox*, std::string>>& typed) {
+    for (const auto& [box, text] : typed) {
+        userType(*box, text);
+    }
+}
+
 void userClickAt(QWidget* widget, QPoint pos, Qt::MouseButton button) {
     sendMouse(widget, QEvent::MouseButtonPress, pos, button, button);
     sendMouse(widget, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);

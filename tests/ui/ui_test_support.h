@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/controls.h"
@@ -20,6 +21,8 @@ std::vector<std::string> printedLines(const platform::ui::Picture& picture);
 void userType(platform::ui::TextBox& box, const std::string& text);
 // Types at the end of the box's text.
 void userAppend(platform::ui::TextBox& box, const std::string& text);
+// Types each text into its box, in order.
+void userTypeAll(const std::vector<std::pair<platform::ui::TextBox*, std::string>>& typed);
 
 // A left click (press and release) at the widget's centre or at a point.
 void userClick(QWidget* widget);

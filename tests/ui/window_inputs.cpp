@@ -9,64 +9,54 @@
 
 namespace uitest {
 
-namespace {
-
-void typeAll(const TypedBoxes& typed) {
-    for (const auto& [box, text] : typed) {
-        userType(*box, text);
-    }
-}
-
-}  // namespace
-
 void typeRiseSetDay(app::App& app) {
     almanac::Form13& f = app.form13();
-    typeAll({{&f.Text1, "2024"},
-             {&f.Text2, "3"},
-             {&f.Text3, "20"},
-             {&f.Text113, "40"},
-             {&f.Text8, "30"},
-             {&f.Text114, "70"},
-             {&f.Text7, "0"},
-             {&f.Text11, "69"}});
+    userTypeAll({{&f.Text1, "2024"},
+                 {&f.Text2, "3"},
+                 {&f.Text3, "20"},
+                 {&f.Text113, "40"},
+                 {&f.Text8, "30"},
+                 {&f.Text114, "70"},
+                 {&f.Text7, "0"},
+                 {&f.Text11, "69"}});
     userClick(f.Option1);  // North
     userClick(f.Option3);  // West
 }
 
 void typePlannerNight(app::App& app) {
     planner::Form11& f = app.form11();
-    typeAll({{&f.Text1, "2024"},
-             {&f.Text2, "1"},
-             {&f.Text3, "15"},
-             {&f.Text4, "2"},
-             {&f.Text5, "0"},
-             {&f.Text11, "0"},
-             {&f.Text113, "40"},
-             {&f.Text6, "0"},
-             {&f.Text114, "70"},
-             {&f.Text7, "0"},
-             {&f.Text8, "69"}});
+    userTypeAll({{&f.Text1, "2024"},
+                 {&f.Text2, "1"},
+                 {&f.Text3, "15"},
+                 {&f.Text4, "2"},
+                 {&f.Text5, "0"},
+                 {&f.Text11, "0"},
+                 {&f.Text113, "40"},
+                 {&f.Text6, "0"},
+                 {&f.Text114, "70"},
+                 {&f.Text7, "0"},
+                 {&f.Text8, "69"}});
     userClick(f.Option1);  // N
     userClick(f.Option3);  // W
 }
 
 void typeLunarSunSight(app::App& app) {
     lunar::Form8& f = app.form8();
-    typeAll({{&f.Text113, "15"}, {&f.Text6, "36.8"}});
+    userTypeAll({{&f.Text113, "15"}, {&f.Text6, "36.8"}});
     userClick(f.Option1);  // North
-    typeAll({{&f.Text114, "54"}, {&f.Text7, "11.5"}});
+    userTypeAll({{&f.Text114, "54"}, {&f.Text7, "11.5"}});
     userClick(f.Option3);  // West
-    typeAll({{&f.Text2, "97"},
-             {&f.Text3, "36.3"},
-             {&f.Text4, "18"},
-             {&f.Text5, "1016"},
-             {&f.Text15, "2025"},
-             {&f.Text14, "6"},
-             {&f.Text13, "3"},
-             {&f.Text12, "20"},
-             {&f.Text17, "9"},
-             {&f.Text8, "12"},
-             {&f.Text11, "69.1"}});
+    userTypeAll({{&f.Text2, "97"},
+                 {&f.Text3, "36.3"},
+                 {&f.Text4, "18"},
+                 {&f.Text5, "1016"},
+                 {&f.Text15, "2025"},
+                 {&f.Text14, "6"},
+                 {&f.Text13, "3"},
+                 {&f.Text12, "20"},
+                 {&f.Text17, "9"},
+                 {&f.Text8, "12"},
+                 {&f.Text11, "69.1"}});
     userClickRow(f.List1, 0);  // the Sun
 }
 
