@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "platform/input_check.h"
 #include "platform/numtext.h"
+#include "tests/calculators/sphere_geometry.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ const std::string kHuge(400, '9');
 
 std::string undefined(const std::string& words) {
     return words + kUndefinedText;
+}
+
+// An angle in decimal degrees as a navigator types it: whole degrees and
+// decimal minutes, the sign in the option.
+AngleField field(double angle) {
+    const double a = std::fabs(angle);
+    const double deg = std::floor(a);
+    return AngleField{platform::generalText(deg), platform::generalText((a - deg) * 60), angle < 0};
 }
 
 AngleField north(const char* deg, const char* min) {
@@ -234,13 +244,6 @@ TEST(GreatCirclePanel, MatchesHaversineToTheTenthShown) {
         {-60.1, 20.3, -60.1, 21.3},     {1.25, 2.5, 1.3, 2.55},
         {89.5, 0, -89.5, 180},          {35.2, 139.7, 35.2, 139.7 + 1.0 / 60},
         {-12.345, -77.03, 48.85, 2.35}, {64.15, -21.94, 71.29, -156.79},
-    };
-    const auto field = [](double angle) {
-        // Whole degrees and decimal minutes, as a navigator types them.
-        const double a = std::fabs(angle);
-        const double deg = std::floor(a);
-        return AngleField{platform::generalText(deg), platform::generalText((a - deg) * 60),
-                          angle < 0};
     };
     for (const Case& c : cases) {
         const std::string text = calculators::greatCircleDistance(
@@ -452,6 +455,50 @@ TEST(CircleCentrePanel, WorkedCentres) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(calculators::circleCentre(c.in), c.text);
+    }
+}
+
+// Landmark #1 is the one on the boat's left: entered so, the boat lies on the
+// circle whichever side of the pair it stands, in either hemisphere and
+// across 180 degrees. Boat and landmarks are placed on the sphere; the
+// boat's distance from the shown centre (flat frame of landmark 1) must be
+// the radius chord / (2 sin angle).
+TEST(CircleCentrePanel, BoatOnTheCircleWithTheLandmarksLeftFirst) {
+    using spheretest::LatLon;
+    const auto eastOf = [](double lon, double from) { return std::remainder(lon - from, 360.0); };
+    for (const LatLon boat :
+         {LatLon{70, -179.98}, LatLon{-60, 179.95}, LatLon{-33.9, 151.2}, LatLon{45, -10}}) {
+        for (double left = 0; left < 360; left += 30) {
+            for (const double angle : {30.0, 60.0, 100.0, 150.0}) {
+                SCOPED_TRACE(std::to_string(boat.Lat) + " " + std::to_string(boat.Lon) + " " +
+                             std::to_string(left) + " " + std::to_string(angle));
+                const LatLon one = spheretest::destination(boat, left, 4);
+                const LatLon two = spheretest::destination(boat, left + angle, 4);
+                const double seen = spheretest::seenAngleDeg(boat, one, two);
+                ASSERT_GT(seen, 0);  // landmark 2 clockwise of landmark 1
+                const std::string text = calculators::circleCentre(
+                    {field(one.Lat), field(one.Lon), field(two.Lat), field(two.Lon), field(seen)});
+                double east = 0;
+                double north = 0;
+                char ew[8] = {};
+                char ns[8] = {};
+                ASSERT_EQ(std::sscanf(text.c_str(), "Center of arc is %lf nm %7s ,  %lf nm %7s",
+                                      &east, ew, &north, ns),
+                          4)
+                    << text;
+                east = ew[0] == 'W' ? -east : east;
+                north = ns[0] == 'S' ? -north : north;
+                const double cosMid = std::cos((one.Lat + boat.Lat) / 2 * spheretest::kTrueRad);
+                const double boatEast = eastOf(boat.Lon, one.Lon) * 60 * cosMid;
+                const double boatNorth = (boat.Lat - one.Lat) * 60;
+                const double cosPair = std::cos((one.Lat + two.Lat) / 2 * spheretest::kTrueRad);
+                const double chord =
+                    std::hypot(eastOf(two.Lon, one.Lon) * 60 * cosPair, (two.Lat - one.Lat) * 60);
+                const double radius = chord / (2 * std::sin(seen * spheretest::kTrueRad));
+                // The centre to 0.01 n.mi., the flat frame's own error.
+                EXPECT_NEAR(std::hypot(boatEast - east, boatNorth - north), radius, 0.03) << text;
+            }
+        }
     }
 }
 
